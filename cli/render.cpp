@@ -1,0 +1,63 @@
+#include "cli/render.h"
+
+#include "platform/apptitle.h"
+#include "target/drawtarget.h"
+#include "target/texts.h"
+
+#include <QImageWriter>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace cli {
+
+bool WritePdf(const QImage& picture, const QString& fileName, int dpi, QString& error)
+{
+    QPdfWriter writer(fileName);
+    writer.setResolution(dpi);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setPageSize(QPageSize(QSizeF(picture.width() * 72.0 / dpi, picture.height() * 72.0 / dpi), QPageSize::Point,
+                                 QString(), QPageSize::ExactMatch));
+    writer.setTitle(QStringLiteral("Tarcza strzelecka"));
+    writer.setCreator(platform::ApplicationTitle());
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        error = QStringLiteral("nie można zapisać pliku %1").arg(fileName);
+        return false;
+    }
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.drawImage(QRect(0, 0, picture.width(), picture.height()), picture);
+    if (!painter.end()) {
+        error = QStringLiteral("nie można zapisać pliku %1").arg(fileName);
+        return false;
+    }
+    return true;
+}
+
+bool RenderToFile(const RenderOptions& o, QString& error)
+{
+    platform::SetApplicationTitle(target::ApplicationTitleText());
+    try {
+        const auto picture =
+            target::DrawTarget(o.heading, o.side, o.spacing, o.step, o.scoring, o.filled, o.background, o.lines, o.text);
+        if (picture->Empty()) {
+            error = QStringLiteral("obraz o boku %1 jest pusty, nie ma czego zapisać").arg(o.side);
+            return false;
+        }
+        if (o.output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            return WritePdf(picture->Image(), o.output, o.dpi, error);
+        QImageWriter writer(o.output, "png");
+        // Targets are flat colour: light compression is small and fast.
+        writer.setQuality(80);
+        if (!writer.write(picture->Image())) {
+            error = QStringLiteral("nie można zapisać pliku %1: %2").arg(o.output, writer.errorString());
+            return false;
+        }
+        return true;
+    } catch (const platform::Exception& e) {
+        error = e.Message();
+        return false;
+    }
+}
+
+} // namespace cli

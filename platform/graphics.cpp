@@ -1,0 +1,526 @@
+#include "platform/graphics.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+// ---------------------------------------------------------------- colours
+
+TColor ColorToRGB(TColor color)
+{
+    if ((color & clSystemColor) == 0)
+        return color & 0x00FFFFFFu;
+    // System colours come from the desktop's palette; without an application
+    // object the classic defaults stand in.
+    struct SystemColor {
+        std::uint8_t index;
+        QPalette::ColorRole role;
+        TColor fallback;
+    };
+    static constexpr SystemColor table[] = {
+        {5, QPalette::Base, 0xFFFFFF},          {8, QPalette::WindowText, 0x000000},
+        {13, QPalette::Highlight, 0xD77800},    {14, QPalette::HighlightedText, 0xFFFFFF},
+        {15, QPalette::Window, 0xF0F0F0},       {18, QPalette::ButtonText, 0x000000},
+    };
+    const std::uint8_t index = color & 0xFFu;
+    for (const SystemColor& entry : table) {
+        if (entry.index != index)
+            continue;
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+            return FromQColor(QGuiApplication::palette().color(QPalette::Active, entry.role));
+        return entry.fallback;
+    }
+    return 0xC0C0C0;
+}
+
+QColor ToQColor(TColor color)
+{
+    const TColor rgb = ColorToRGB(color);
+    return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
+}
+
+TColor FromQColor(const QColor& color)
+{
+    const QColor rgb = color.toRgb();
+    return TColor(rgb.red()) | (TColor(rgb.green()) << 8) | (TColor(rgb.blue()) << 16);
+}
+
+// ---------------------------------------------------------------- fonts
+
+namespace {
+
+// Every raster image measures alike; one small image serves them all.
+QPaintDevice* rasterMetricsDevice()
+{
+    static QImage reference(1, 1, QImage::Format_RGB32);
+    return &reference;
+}
+
+// Fonts above this pixel size are drawn scaled from the reference size.
+constexpr int largestDirectSize = 2048;
+constexpr int referenceSize = 1024;
+// The font matching's default size (an em of 12 pixels).
+constexpr int defaultPixelSize = 12;
+
+QFont makeFont(const TFont& font, int pixelSize)
+{
+    QFont qfont(font.Name);
+    qfont.setPixelSize(pixelSize);
+    qfont.setBold(font.Bold);
+    qfont.setItalic(font.Italic);
+    qfont.setUnderline(font.Underline);
+    qfont.setStrikeOut(font.StrikeOut);
+    // The platform's text output does not kern: equal advances.
+    qfont.setKerning(false);
+    return qfont;
+}
+
+struct FontKey {
+    QString name;
+    std::int32_t height;
+    int flags;
+    int dpi;
+    bool operator==(const FontKey&) const = default;
+};
+
+size_t qHash(const FontKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.name, key.height, key.flags, key.dpi);
+}
+
+MatchedFont matched(const TFont& font, int pixelSize, qreal scale, QPaintDevice* device)
+{
+    auto qfont = std::make_shared<const QFont>(makeFont(font, pixelSize));
+    const QFontMetrics metrics(*qfont, device);
+    return MatchedFont{qfont, scale, metrics.ascent(), metrics.height()};
+}
+
+MatchedFont computeMatch(const TFont& font, QPaintDevice* device)
+{
+    if (font.Height <= 0) {
+        // The characters' height: Qt's pixel size.
+        const std::int64_t em = font.Height == 0 ? defaultPixelSize : -std::int64_t(font.Height);
+        if (em <= largestDirectSize)
+            return matched(font, int(em), 1.0, device);
+        return matched(font, referenceSize, qreal(em) / referenceSize, device);
+    }
+    // The cell height: the largest pixel size whose cell does not exceed it.
+    const std::int64_t cell = font.Height;
+    auto cellOf = [&](int pixelSize) { return QFontMetrics(makeFont(font, pixelSize), device).height(); };
+    const int referenceCell = std::max(1, cellOf(referenceSize));
+    const std::int64_t estimate = cell * referenceSize / referenceCell;
+    if (estimate > largestDirectSize)
+        return matched(font, referenceSize, qreal(cell) / referenceCell, device);
+    int size = int(std::max<std::int64_t>(1, estimate));
+    while (size > 1 && cellOf(size) > cell)
+        --size;
+    while (size < largestDirectSize && cellOf(size + 1) <= cell)
+        ++size;
+    return matched(font, size, 1.0, device);
+}
+
+} // namespace
+
+MatchedFont MatchFont(const TFont& font, QPaintDevice* device)
+{
+    // Matching asks the font system several times; the answers are kept.
+    static QHash<FontKey, MatchedFont> cache;
+    const int flags = int(font.Bold) | int(font.Italic) << 1 | int(font.Underline) << 2 | int(font.StrikeOut) << 3;
+    const FontKey key{font.Name, font.Height, flags, device->logicalDpiY()};
+    auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return *found;
+    if (cache.size() > 256)
+        cache.clear();
+    MatchedFont result = computeMatch(font, device);
+    cache.insert(key, result);
+    return result;
+}
+
+// ---------------------------------------------------------------- recording
+
+namespace {
+thread_local CanvasRecording* currentRecording = nullptr;
+}
+
+CanvasRecording::CanvasRecording() : previous_(currentRecording)
+{
+    currentRecording = this;
+}
+
+CanvasRecording::~CanvasRecording()
+{
+    currentRecording = previous_;
+}
+
+CanvasRecording* CanvasRecording::Current()
+{
+    return currentRecording;
+}
+
+// ---------------------------------------------------------------- canvas
+
+namespace {
+
+// The rectangle from (left, top) to (right, bottom) exclusive, on 64 bits,
+// cut to `bounds`; empty when they do not meet.
+QRect clipped(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, const QRect& bounds)
+{
+    const std::int64_t l = std::max<std::int64_t>(left, bounds.left());
+    const std::int64_t t = std::max<std::int64_t>(top, bounds.top());
+    const std::int64_t r = std::min<std::int64_t>(right, std::int64_t(bounds.right()) + 1);
+    const std::int64_t b = std::min<std::int64_t>(bottom, std::int64_t(bounds.bottom()) + 1);
+    if (l >= r || t >= b)
+        return {};
+    return QRect(int(l), int(t), int(r - l), int(b - t));
+}
+
+// Coordinates that Qt's raster engine handles exactly.
+constexpr long double moderate = 1 << 20;
+
+} // namespace
+
+TCanvas::TCanvas(CanvasSurface* surface) : surface_(surface)
+{
+    Brush.Color = clWhite;
+    Pen.Color = clBlack;
+    Font.Color = clWindowText;
+}
+
+CanvasSurface& TCanvas::surface()
+{
+    if (surface_ == nullptr)
+        throw EInvalidCanvas();
+    surface_->RequireDrawing();
+    return *surface_;
+}
+
+void TCanvas::record(CanvasCall::Op op, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                     const QString& text, std::int64_t result)
+{
+    if (CanvasRecording* recording = CanvasRecording::Current())
+        recording->Add(CanvasCall{op, x1, y1, x2, y2, text, Brush, Pen, Font, result});
+}
+
+void TCanvas::FillRect(const QRect& rect)
+{
+    FillRect(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height());
+}
+
+void TCanvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
+{
+    CanvasSurface& target = surface();
+    record(CanvasCall::Op::FillRect, left, top, right, bottom);
+    if (Brush.Style == TBrushStyle::bsClear)
+        return;
+    const QRect area = clipped(left, top, right, bottom, target.Bounds());
+    if (area.isEmpty())
+        return;
+    const QColor colour = ToQColor(Brush.Color);
+    target.Paint(area, [&](QPainter& painter) { painter.fillRect(area, colour); });
+}
+
+void TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
+{
+    CanvasSurface& target = surface();
+    record(CanvasCall::Op::Ellipse, x1, y1, x2, y2);
+    const std::int64_t left = std::min(x1, x2), right = std::max(x1, x2);
+    const std::int64_t top = std::min(y1, y2), bottom = std::max(y1, y2);
+    if (left == right || top == bottom)
+        return; // an empty bounding rectangle draws nothing
+    const QRect bounds = target.Bounds();
+    if (bounds.isEmpty())
+        return;
+
+    // The curve runs through the centres of the bounding rectangle's edge
+    // pixels (its right and bottom edges are excluded).
+    const long double cx = (left + right) / 2.0L, cy = (top + bottom) / 2.0L;
+    const long double a = (right - left - 1) / 2.0L, b = (bottom - top - 1) / 2.0L;
+    const std::int32_t penWidth = std::max(1, Pen.Width);
+    const long double halfPen = penWidth / 2.0L;
+    const bool filled = Brush.Style == TBrushStyle::bsSolid;
+
+    // Nothing of the ellipse or its outline reaches the surface.
+    const QRect reach = clipped(std::int64_t(std::floor(cx - a - halfPen - 1)), std::int64_t(std::floor(cy - b - halfPen - 1)),
+                                std::int64_t(std::ceil(cx + a + halfPen + 2)), std::int64_t(std::ceil(cy + b + halfPen + 2)), bounds);
+    if (reach.isEmpty())
+        return;
+
+    if (EllipseFillCovers(bounds, x1, y1, x2, y2, penWidth)) {
+        if (filled) {
+            const QColor colour = ToQColor(Brush.Color);
+            target.Paint(bounds, [&](QPainter& painter) { painter.fillRect(bounds, colour); });
+        }
+        return;
+    }
+
+    const QColor fill = ToQColor(Brush.Color);
+    const QColor outline = ToQColor(Pen.Color);
+    if (std::fabs(cx) < moderate && std::fabs(cy) < moderate && a < moderate && b < moderate) {
+        const QRectF rect(double(left) + 0.5, double(top) + 0.5, double(a * 2), double(b * 2));
+        target.Paint(reach, [&](QPainter& painter) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(outline, penWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+            painter.setBrush(filled ? QBrush(fill) : QBrush(Qt::NoBrush));
+            painter.drawEllipse(rect);
+        });
+        return;
+    }
+
+    // An ellipse too large for the raster engine's coordinates whose outline
+    // crosses the surface: painted span by span, without anti-aliasing.
+    target.Paint(reach, [&](QPainter& painter) {
+        auto halfWidth = [](long double ra, long double rb, long double dy) -> long double {
+            if (ra <= 0 || rb <= 0 || std::fabs(dy) > rb)
+                return -1;
+            return ra * std::sqrt(1.0L - (dy / rb) * (dy / rb));
+        };
+        for (int y = reach.top(); y <= reach.bottom(); ++y) {
+            const long double dy = y + 0.5L - cy;
+            const long double outer = halfWidth(a + halfPen, b + halfPen, dy);
+            if (outer < 0)
+                continue;
+            const long double inner = halfWidth(a - halfPen, b - halfPen, dy);
+            auto span = [&](long double from, long double to, const QColor& colour) {
+                const QRect row = clipped(std::llround(from), y, std::llround(to), std::int64_t(y) + 1, reach);
+                if (!row.isEmpty())
+                    painter.fillRect(row, colour);
+            };
+            if (inner < 0) {
+                span(cx - outer, cx + outer, outline);
+                continue;
+            }
+            span(cx - outer, cx - inner, outline);
+            span(cx + inner, cx + outer, outline);
+            if (filled)
+                span(cx - inner, cx + inner, fill);
+        }
+    });
+}
+
+bool EllipseFillCovers(const QRect& bounds, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                       std::int32_t penWidth)
+{
+    const std::int64_t left = std::min(x1, x2), right = std::max(x1, x2);
+    const std::int64_t top = std::min(y1, y2), bottom = std::max(y1, y2);
+    const long double cx = (left + right) / 2.0L, cy = (top + bottom) / 2.0L;
+    // The inner edge of the outline, less a pixel and a half for anti-aliasing.
+    const long double ia = (right - left - 1) / 2.0L - std::max(1, penWidth) / 2.0L - 2;
+    const long double ib = (bottom - top - 1) / 2.0L - std::max(1, penWidth) / 2.0L - 2;
+    if (ia <= 0 || ib <= 0)
+        return false;
+    auto inside = [&](long double x, long double y) {
+        const long double dx = (x - cx) / ia, dy = (y - cy) / ib;
+        return dx * dx + dy * dy <= 1.0L;
+    };
+    const long double l = bounds.left(), t = bounds.top();
+    const long double r = bounds.right() + 1.0L, b = bounds.bottom() + 1.0L;
+    return inside(l, t) && inside(r, t) && inside(l, b) && inside(r, b);
+}
+
+bool DigitsHaveEqualWidths(const TFont& font)
+{
+    const MatchedFont match = MatchFont(font, rasterMetricsDevice());
+    const QFontMetricsF metrics(*match.font, rasterMetricsDevice());
+    const qreal zero = metrics.horizontalAdvance(QLatin1Char('0'));
+    for (char digit = '1'; digit <= '9'; ++digit)
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) != zero)
+            return false;
+    return true;
+}
+
+TCanvas::TextExtent TCanvas::measure(const QString& text)
+{
+    QPaintDevice* device = surface_->MetricsDevice();
+    const MatchedFont match = MatchFont(Font, device);
+    if (match.scale == 1.0)
+        return {QFontMetrics(*match.font, device).horizontalAdvance(text), match.height};
+    const std::int64_t width = std::llround(QFontMetricsF(*match.font, device).horizontalAdvance(text) * match.scale);
+    const std::int64_t height = std::llround(match.height * match.scale);
+    return {width, height};
+}
+
+namespace {
+std::int32_t saturate32(std::int64_t value)
+{
+    return std::int32_t(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
+} // namespace
+
+std::int32_t TCanvas::TextWidth(const QString& text)
+{
+    surface();
+    const std::int32_t width = saturate32(measure(text).width);
+    record(CanvasCall::Op::TextWidth, 0, 0, 0, 0, text, width);
+    return width;
+}
+
+std::int32_t TCanvas::TextHeight(const QString& text)
+{
+    surface();
+    const std::int32_t height = saturate32(measure(text).height);
+    record(CanvasCall::Op::TextHeight, 0, 0, 0, 0, text, height);
+    return height;
+}
+
+void TCanvas::TextOut(std::int32_t x, std::int32_t y, const QString& text)
+{
+    CanvasSurface& target = surface();
+    record(CanvasCall::Op::TextOut, x, y, 0, 0, text);
+    const TextExtent extent = measure(text);
+    const QRect box = clipped(x, y, std::int64_t(x) + extent.width, std::int64_t(y) + extent.height, target.Bounds());
+    if (box.isEmpty())
+        return;
+    if (Brush.Style == TBrushStyle::bsSolid) {
+        const QColor colour = ToQColor(Brush.Color);
+        target.Paint(box, [&](QPainter& painter) { painter.fillRect(box, colour); });
+    }
+    const MatchedFont match = MatchFont(Font, target.MetricsDevice());
+    const QColor colour = ToQColor(Font.Color);
+    if (match.scale == 1.0) {
+        target.Paint(box, [&](QPainter& painter) {
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            painter.setClipRect(box);
+            painter.setPen(colour);
+            painter.setFont(*match.font);
+            painter.drawText(QPointF(qreal(x), qreal(y) + match.ascent), text);
+        });
+        return;
+    }
+    // A scaled font: the glyph outlines at the reference size are cut to the
+    // part of the cell box that shows, in the reference font's coordinates,
+    // and only that part is scaled into place. Qt's raster engine would get
+    // coordinates beyond its range otherwise.
+    const qreal s = match.scale;
+    QPainterPath glyphs;
+    glyphs.addText(QPointF(0, match.ascent), *match.font, text);
+    QPainterPath visible;
+    visible.addRect(QRectF((box.left() - qreal(x)) / s, (box.top() - qreal(y)) / s, box.width() / s, box.height() / s)
+                        .adjusted(-2 / s, -2 / s, 2 / s, 2 / s));
+    QTransform place;
+    place.translate(qreal(x), qreal(y));
+    place.scale(s, s);
+    const QPainterPath shown = place.map(glyphs.intersected(visible));
+    target.Paint(box, [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipRect(box);
+        painter.fillPath(shown, colour);
+    });
+}
+
+void TCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& bitmap)
+{
+    CanvasSurface& target = surface();
+    record(CanvasCall::Op::Draw, x, y, bitmap.Width(), bitmap.Height());
+    if (bitmap.Empty())
+        return;
+    const QImage& image = bitmap.Image();
+    const QRect area = clipped(x, y, std::int64_t(x) + image.width(), std::int64_t(y) + image.height(), target.Bounds());
+    if (area.isEmpty())
+        return;
+    target.Paint(area, [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::LosslessImageRendering);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setClipRect(area);
+        // Only the part that shows is handed over.
+        const QRect source = area.translated(-x, -y);
+        painter.drawImage(area.topLeft(), image, source);
+    });
+}
+
+// ---------------------------------------------------------------- bitmap
+
+// A bitmap's pixels as a canvas surface. Qt's raster engine clips every
+// device to 32767 pixels a side, so a larger picture is painted in tiles,
+// each a view of the same pixel buffer.
+class TBitmap::Surface final : public CanvasSurface {
+public:
+    explicit Surface(TBitmap& owner) : owner_(owner) {}
+
+    void RequireDrawing() override {}
+
+    QRect Bounds() const override { return QRect(0, 0, owner_.image_.width(), owner_.image_.height()); }
+
+    void Paint(const QRect& area, const std::function<void(QPainter&)>& paint) override
+    {
+        QImage& image = owner_.image_;
+        if (image.isNull())
+            return;
+        if (owner_.unpainted_) {
+            // Fresh pixels are black; skip clearing them when the first
+            // operation paints over all of them.
+            owner_.unpainted_ = false;
+            if (area != Bounds())
+                image.fill(Qt::black);
+        }
+        constexpr int largest = 32767, tile = 16384;
+        const int tileWidth = image.width() <= largest ? image.width() : tile;
+        const int tileHeight = image.height() <= largest ? image.height() : tile;
+        const qsizetype stride = image.bytesPerLine();
+        uchar* pixels = image.bits(); // detaches a shared picture first
+        for (int ty = area.top() / tileHeight * tileHeight; ty <= area.bottom(); ty += tileHeight) {
+            for (int tx = area.left() / tileWidth * tileWidth; tx <= area.right(); tx += tileWidth) {
+                const int w = std::min(tileWidth, image.width() - tx);
+                const int h = std::min(tileHeight, image.height() - ty);
+                QImage view(pixels + qsizetype(ty) * stride + qsizetype(tx) * 4, w, h, stride, QImage::Format_RGB32);
+                QPainter painter(&view);
+                painter.translate(-tx, -ty);
+                paint(painter);
+            }
+        }
+    }
+
+    QPaintDevice* MetricsDevice() override { return rasterMetricsDevice(); }
+
+    TBitmap& owner_;
+};
+
+TBitmap::TBitmap() : surface_(std::make_unique<Surface>(*this)), canvas_(surface_.get()) {}
+
+TBitmap::~TBitmap() = default;
+
+void TBitmap::SetWidth(std::int32_t width)
+{
+    resize(width, height_);
+}
+
+void TBitmap::SetHeight(std::int32_t height)
+{
+    resize(width_, height);
+}
+
+void TBitmap::resize(std::int32_t width, std::int32_t height)
+{
+    // A negative side is taken as 0: an empty picture.
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == width_ && height == height_)
+        return;
+    QImage image;
+    if (width > 0 && height > 0)
+        image = AllocatePicture(width, height);
+    image_ = std::move(image);
+    unpainted_ = !image_.isNull();
+    width_ = width;
+    height_ = height;
+}
+
+const QImage& TBitmap::Image() const
+{
+    if (unpainted_) {
+        unpainted_ = false;
+        image_.fill(Qt::black);
+    }
+    return image_;
+}
+
+} // namespace platform

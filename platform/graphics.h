@@ -1,0 +1,236 @@
+// The platform's graphics: colours, brush, pen and font as plain values, the
+// canvas that applies them at every drawing or measuring call, and the bitmap.
+//
+// All lengths are device pixels. A canvas draws on a CanvasSurface: a bitmap's
+// pixels, or a printer page while a job is open.
+#pragma once
+
+#include "platform/sysutils.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class QPainter;
+class QPaintDevice;
+class QFont;
+
+namespace platform {
+
+// 0x00BBGGRR for an explicit colour; with the high byte set, a system colour
+// whose low byte is the system colour's index.
+using TColor = std::uint32_t;
+
+inline constexpr TColor clSystemColor = 0xFF000000u;
+inline constexpr TColor clBlack = 0x000000u;
+inline constexpr TColor clMaroon = 0x000080u;
+inline constexpr TColor clGreen = 0x008000u;
+inline constexpr TColor clNavy = 0x800000u;
+inline constexpr TColor clRed = 0x0000FFu;
+inline constexpr TColor clLime = 0x00FF00u;
+inline constexpr TColor clBlue = 0xFF0000u;
+inline constexpr TColor clWhite = 0xFFFFFFu;
+inline constexpr TColor clWindow = clSystemColor | 5;
+inline constexpr TColor clWindowText = clSystemColor | 8;
+inline constexpr TColor clBtnFace = clSystemColor | 15;
+inline constexpr TColor clBtnText = clSystemColor | 18;
+inline constexpr TColor clHighlight = clSystemColor | 13;
+inline constexpr TColor clHighlightText = clSystemColor | 14;
+
+// The current RGB value of a colour, system colours resolved through the
+// desktop's palette.
+TColor ColorToRGB(TColor color);
+QColor ToQColor(TColor color);
+// A QColor as an explicit TColor (0x00BBGGRR).
+TColor FromQColor(const QColor& color);
+
+enum class TBrushStyle { bsSolid, bsClear };
+
+struct TBrush {
+    TColor Color = clWhite;
+    TBrushStyle Style = TBrushStyle::bsSolid;
+    // Setting the colour turns a clear brush solid again.
+    void SetColor(TColor color)
+    {
+        Color = color;
+        Style = TBrushStyle::bsSolid;
+    }
+};
+
+enum class TPenStyle { psSolid };
+enum class TPenMode { pmCopy };
+
+struct TPen {
+    TColor Color = clBlack;
+    std::int32_t Width = 1;
+    TPenStyle Style = TPenStyle::psSolid;
+    TPenMode Mode = TPenMode::pmCopy;
+};
+
+struct TFont {
+    QString Name = QStringLiteral("MS Sans Serif");
+    // Positive: the character cell's height; negative: the characters'
+    // height without internal leading; 0: the font matching's default size.
+    std::int32_t Height = -11;
+    TColor Color = clWindowText;
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    bool StrikeOut = false;
+};
+
+// The Qt font that matches a platform font, and the factor by which drawing
+// and metrics are scaled: very large heights are drawn with a moderate font
+// under a scaling transform, since Qt's glyphs break at large sizes.
+struct MatchedFont {
+    std::shared_ptr<const QFont> font;
+    qreal scale = 1.0;
+    int ascent = 0; // of the unscaled font, in its pixels
+    int height = 0; // of the unscaled font, in its pixels
+};
+MatchedFont MatchFont(const TFont& font, QPaintDevice* device);
+
+// What a canvas draws on.
+class CanvasSurface {
+public:
+    virtual ~CanvasSurface() = default;
+    // Raises the surface's refusal when it cannot be drawn on now.
+    virtual void RequireDrawing() = 0;
+    // The drawable area in device pixels; drawing outside is cut off.
+    virtual QRect Bounds() const = 0;
+    // Runs `paint` with a painter whose coordinates are the surface's device
+    // pixels, for an operation that touches at most `area`.
+    virtual void Paint(const QRect& area, const std::function<void(QPainter&)>& paint) = 0;
+    // The device whose font metrics measuring uses.
+    virtual QPaintDevice* MetricsDevice() = 0;
+};
+
+class TBitmap;
+
+// One recorded canvas call with the drawing state it used; see CanvasRecording.
+struct CanvasCall {
+    enum class Op { FillRect, Ellipse, TextOut, TextWidth, TextHeight, Draw };
+    Op op;
+    std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    QString text;
+    TBrush brush;
+    TPen pen;
+    TFont font;
+    std::int64_t result = 0; // the measured value of TextWidth and TextHeight
+};
+
+class TCanvas {
+public:
+    explicit TCanvas(CanvasSurface* surface);
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TBrush Brush;
+    TPen Pen;
+    TFont Font;
+
+    // Fills the rectangle (right and bottom edges excluded) with the brush.
+    void FillRect(const QRect& rect);
+    void FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+    // The ellipse inscribed in the bounding corners, filled with the brush and
+    // outlined with the pen (the pen's width centred on the curve).
+    void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+    // The text in the font's colour with its cell box's top-left corner at
+    // (x, y); with a solid brush the cell box is first painted in its colour.
+    void TextOut(std::int32_t x, std::int32_t y, const QString& text);
+    std::int32_t TextWidth(const QString& text);
+    std::int32_t TextHeight(const QString& text);
+    // The bitmap's pixels copied one to one with their top-left corner at (x, y).
+    void Draw(std::int32_t x, std::int32_t y, const TBitmap& bitmap);
+
+    // Serialises drawing between threads; re-entrant for the holding thread.
+    void Lock() { lock_.lock(); }
+    void Unlock() { lock_.unlock(); }
+
+    void SetSurface(CanvasSurface* surface) { surface_ = surface; }
+
+private:
+    void record(CanvasCall::Op op, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                const QString& text = {}, std::int64_t result = 0);
+    CanvasSurface& surface();
+    struct TextExtent {
+        std::int64_t width;
+        std::int64_t height;
+    };
+    TextExtent measure(const QString& text);
+
+    CanvasSurface* surface_;
+    std::recursive_mutex lock_;
+};
+
+// While one exists, every canvas call on this thread is recorded into it.
+class CanvasRecording {
+public:
+    CanvasRecording();
+    ~CanvasRecording();
+    CanvasRecording(const CanvasRecording&) = delete;
+    CanvasRecording& operator=(const CanvasRecording&) = delete;
+    const std::vector<CanvasCall>& Calls() const { return calls_; }
+    static CanvasRecording* Current();
+    void Add(CanvasCall call) { calls_.push_back(std::move(call)); }
+
+private:
+    std::vector<CanvasCall> calls_;
+    CanvasRecording* previous_;
+};
+
+// A picture of Width x Height pixels in the display's format (32-bit RGB).
+// Its pixels exist once both sides are above 0; a new picture is empty.
+class TBitmap {
+public:
+    TBitmap();
+    ~TBitmap();
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+
+    std::int32_t Width() const { return width_; }
+    std::int32_t Height() const { return height_; }
+    void SetWidth(std::int32_t width);
+    void SetHeight(std::int32_t height);
+    bool Empty() const { return image_.isNull(); }
+    TCanvas& Canvas() { return canvas_; }
+
+    // The pixels (null when empty). Copies share them until one is written.
+    const QImage& Image() const;
+
+private:
+    class Surface;
+    void resize(std::int32_t width, std::int32_t height);
+
+    std::int32_t width_ = 0;
+    std::int32_t height_ = 0;
+    // Fresh pixels are cleared to black only when something needs them.
+    mutable QImage image_;
+    mutable bool unpainted_ = false;
+    std::unique_ptr<Surface> surface_;
+    TCanvas canvas_;
+};
+
+// True when the ellipse of these bounding corners, outlined with a pen of
+// `penWidth`, paints its fill over all of `bounds`, clear of the outline and
+// its anti-aliased edge.
+bool EllipseFillCovers(const QRect& bounds, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                       std::int32_t penWidth);
+
+// True when the ten decimal digits of the font all have the same advance, so
+// that a number's width follows from its count of characters.
+bool DigitsHaveEqualWidths(const TFont& font);
+
+// A 32-bit RGB image of the given size whose memory the kernel may back with
+// huge pages (cheap first touch). Refuses sizes beyond the memory that can be
+// had with EOutOfResources. Both sides must be above 0.
+QImage AllocatePicture(std::int32_t width, std::int32_t height);
+
+} // namespace platform

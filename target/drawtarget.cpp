@@ -1,0 +1,164 @@
+#include "target/drawtarget.h"
+
+#include "platform/apptitle.h"
+
+namespace target {
+
+using platform::Add32;
+using platform::Div32;
+using platform::Mul32;
+using platform::Round32;
+using platform::Sub32;
+using platform::TBitmap;
+using platform::TBrushStyle;
+using platform::TCanvas;
+using platform::TColor;
+
+QString CreditLine()
+{
+    return QStringLiteral("Tarcza strzelecka wygenerowana przez ") + QLatin1Char('"') + platform::ApplicationTitle() +
+           QLatin1Char('"');
+}
+
+namespace detail {
+std::int32_t& RingSkipThreshold()
+{
+    static std::int32_t threshold = 4096;
+    return threshold;
+}
+} // namespace detail
+
+namespace {
+
+struct RingKind {
+    TColor brush;
+    TColor pen;
+    TColor label;
+    std::int32_t penWidth;
+};
+
+RingKind kindOf(std::int32_t ring, std::int32_t filledRings, TColor back, TColor line, TColor font)
+{
+    if (ring <= filledRings)
+        return {line, back, back, 5};
+    return {back, line, font, 3};
+}
+
+// How many rings are examined for one that covers the whole picture. Without
+// overflow a covering ring comes within the picture's half-diagonal divided
+// by |Spacing| rings, which is below this for any picture that can be had.
+constexpr std::int32_t coverScanLimit = 1 << 18;
+// Rings drawn when the ring products overflow 32 bits before any ring covers
+// the picture: such a picture has no defined form, and drawing two billion
+// giant labels would never end.
+constexpr std::int32_t overflowRingLimit = 64;
+// Rings drawn for stacked labels when the digits differ in width.
+constexpr std::int32_t stackedRingLimit = 4096;
+
+// The outermost ring whose drawing can still show. Every ring is painted
+// over by the rings drawn after it (the inner ones) wherever they reach, and
+// a ring changes nothing of the drawing state that the next ring does not set
+// again, so the rings outside the innermost ring that covers the whole
+// picture can be left out without changing a pixel.
+std::int32_t firstVisibleRing(const TBitmap& picture, std::int32_t n, std::int32_t cx, std::int32_t cy,
+                              std::int32_t spacing, std::int32_t filledRings, bool innermostLabelled,
+                              const QString& labelFont)
+{
+    if (spacing == 0) {
+        // Every ring shrinks to the centre and its four labels are one box
+        // there. The values share one sign and ring 1 has the largest
+        // magnitude, so with digits of equal width its box is at least as
+        // wide as any other, covers them, and is the only one that shows
+        // (ring 2 when ring 1, worth 100, has no labels).
+        platform::TFont font;
+        font.Name = labelFont;
+        font.Height = 0;
+        if (platform::DigitsHaveEqualWidths(font))
+            return innermostLabelled ? 1 : std::min(n, 2);
+        return std::min(n, stackedRingLimit);
+    }
+    const QRect bounds(0, 0, picture.Width(), picture.Height());
+    const std::int32_t scan = std::min(n, coverScanLimit);
+    for (std::int32_t i = 1; i <= scan; ++i) {
+        const std::int32_t radius = Mul32(i, spacing);
+        const std::int32_t penWidth = i <= filledRings ? 5 : 3;
+        if (platform::EllipseFillCovers(bounds, Sub32(cx, radius), Sub32(cy, radius), Add32(cx, radius),
+                                        Add32(cy, radius), penWidth))
+            return i;
+    }
+    return n <= coverScanLimit ? n : overflowRingLimit;
+}
+
+} // namespace
+
+std::unique_ptr<TBitmap> DrawTarget(const QString& Heading, std::int32_t Side, std::int32_t Spacing,
+                                    std::int32_t Step, std::int32_t Scoring, std::int32_t FilledRings,
+                                    TColor BackColor, TColor LineColor, TColor FontColor)
+{
+    const QString credit = CreditLine();
+    const QString typeface = QStringLiteral("Verdana");
+
+    auto picture = std::make_unique<TBitmap>();
+    picture->SetWidth(Side);
+    picture->SetHeight(Side);
+    TCanvas& canvas = picture->Canvas();
+
+    // Background, then heading and credit line without a background box.
+    canvas.Brush.SetColor(BackColor);
+    canvas.FillRect(0, 0, Side, Side);
+    canvas.Brush.Style = TBrushStyle::bsClear;
+
+    const std::int32_t cx = picture->Width() / 2;
+    const std::int32_t cy = picture->Height() / 2;
+
+    canvas.Font.Height = Side / 25;
+    canvas.Font.Name = typeface;
+    canvas.Font.Color = FontColor;
+    canvas.TextOut(Sub32(cx, canvas.TextWidth(Heading) / 2), 15, Heading);
+
+    canvas.Font.Height = Side / 40;
+    canvas.TextOut(Sub32(picture->Width(), canvas.TextWidth(credit)), Sub32(picture->Height(), canvas.TextHeight(credit)),
+                   credit);
+
+    const std::int32_t n = Round32(platform::Divide(Scoring, Step));
+    if (n < 1)
+        return picture;
+
+    // Ordinary targets are drawn ring by ring; only very many rings are cut
+    // down to the ones that can show.
+    const std::int32_t first = n > detail::RingSkipThreshold()
+                                   ? firstVisibleRing(*picture, n, cx, cy, Spacing, FilledRings, Scoring != 100, typeface)
+                                   : n;
+    for (std::int32_t i = first; i >= 1; --i) {
+        const RingKind kind = kindOf(i, FilledRings, BackColor, LineColor, FontColor);
+        canvas.Brush.SetColor(kind.brush);
+        canvas.Pen.Color = kind.pen;
+        canvas.Font.Color = kind.label;
+        canvas.Font.Height = Div32(Spacing, 2);
+        canvas.Pen.Width = kind.penWidth;
+
+        const std::int32_t radius = Mul32(i, Spacing);
+        canvas.Ellipse(Sub32(cx, radius), Sub32(cy, radius), Add32(cx, radius), Add32(cy, radius));
+
+        const std::int32_t value = Sub32(Scoring, Mul32(i - 1, Step));
+        const QString label = platform::IntToStr(value);
+        if (label == QLatin1String("100"))
+            continue;
+
+        // The middle of the band that this ring adds outside the previous one.
+        const long double w = static_cast<long double>(radius) + Spacing / 2.0L - Spacing;
+        auto halfWidth = [&] { return canvas.TextWidth(label) / 2; };
+        auto halfHeight = [&] { return canvas.TextHeight(label) / 2; };
+        std::int32_t tw = halfWidth(), th = halfHeight();
+        canvas.TextOut(Round32(cx - w - tw), Sub32(cy, th), label);
+        tw = halfWidth(), th = halfHeight();
+        canvas.TextOut(Round32(cx + w - tw), Sub32(cy, th), label);
+        tw = halfWidth(), th = halfHeight();
+        canvas.TextOut(Sub32(cx, tw), Round32(cy + w - th), label);
+        tw = halfWidth(), th = halfHeight();
+        canvas.TextOut(Sub32(cx, tw), Round32(cy - w - th), label);
+    }
+    return picture;
+}
+
+} // namespace target

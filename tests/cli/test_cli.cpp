@@ -1,0 +1,113 @@
+// The command-line renderer: its options, and the program run for real.
+#include "cli/options.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using cli::ParseOptions;
+using cli::ParseResult;
+
+class CliTest : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultsAreTheWindowDefaults()
+    {
+        const ParseResult r = ParseOptions({});
+        QCOMPARE(r.action, ParseResult::Action::Render);
+        QCOMPARE(r.options.side, 1000);
+        QCOMPARE(r.options.spacing, 45);
+        QCOMPARE(r.options.step, 10);
+        QCOMPARE(r.options.scoring, 100);
+        QCOMPARE(r.options.filled, 3);
+        QCOMPARE(r.options.background, platform::clWhite);
+        QCOMPARE(r.options.heading, QStringLiteral("TARCZA STRZELECKA"));
+    }
+
+    void options()
+    {
+        const ParseResult r = ParseOptions({"--side", "2400", "--spacing=108", "--step", "-5", "--background", "#FF0000",
+                                            "--lines", "00ff80", "--heading", "X", "-o", "a.pdf", "--dpi", "600"});
+        QCOMPARE(r.action, ParseResult::Action::Render);
+        QCOMPARE(r.options.side, 2400);
+        QCOMPARE(r.options.spacing, 108);
+        QCOMPARE(r.options.step, -5);
+        QCOMPARE(r.options.background, platform::TColor(0x0000FF));
+        QCOMPARE(r.options.lines, platform::TColor(0x80FF00));
+        QCOMPARE(r.options.heading, QStringLiteral("X"));
+        QCOMPARE(r.options.output, QStringLiteral("a.pdf"));
+        QCOMPARE(r.options.dpi, 600);
+    }
+
+    void badOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("unknown") << QStringList{"--size", "4"};
+        QTest::newRow("missing value") << QStringList{"--side"};
+        QTest::newRow("not a number") << QStringList{"--side", "12a"};
+        QTest::newRow("beyond 32 bits") << QStringList{"--scoring", "2147483648"};
+        QTest::newRow("bad colour") << QStringList{"--text", "12345"};
+        QTest::newRow("bad colour digit") << QStringList{"--text", "12345G"};
+        QTest::newRow("dpi 0") << QStringList{"--dpi", "0"};
+        QTest::newRow("empty output") << QStringList{"-o", ""};
+    }
+    void badOptions()
+    {
+        QFETCH(QStringList, arguments);
+        const ParseResult r = ParseOptions(arguments);
+        QCOMPARE(r.action, ParseResult::Action::Error);
+        QVERIFY(!r.error.isEmpty());
+    }
+
+    void programWritesTheDefaultTarget()
+    {
+        QTemporaryDir dir;
+        QProcess tarcza;
+        tarcza.start(qEnvironmentVariable("TARCZA_CLI"), {"-o", dir.filePath("t.png")});
+        QVERIFY(tarcza.waitForFinished(60000));
+        QCOMPARE(tarcza.exitCode(), 0);
+        const QImage image(dir.filePath("t.png"));
+        QCOMPARE(image.size(), QSize(1000, 1000));
+        QCOMPARE(image.pixel(500, 500) & 0xFFFFFF, 0x000000u);
+        QCOMPARE(image.pixel(5, 500) & 0xFFFFFF, 0xFFFFFFu);
+    }
+
+    void programExitCodes()
+    {
+        QTemporaryDir dir;
+        QProcess tarcza;
+        tarcza.start(qEnvironmentVariable("TARCZA_CLI"), {"--step", "0", "-o", dir.filePath("t.png")});
+        QVERIFY(tarcza.waitForFinished(60000));
+        QCOMPARE(tarcza.exitCode(), 1);
+        QVERIFY(tarcza.readAllStandardError().contains("Floating point division by zero"));
+        tarcza.start(qEnvironmentVariable("TARCZA_CLI"), {"--bogus"});
+        QVERIFY(tarcza.waitForFinished(60000));
+        QCOMPARE(tarcza.exitCode(), 2);
+        tarcza.start(qEnvironmentVariable("TARCZA_CLI"), {"--help"});
+        QVERIFY(tarcza.waitForFinished(60000));
+        QCOMPARE(tarcza.exitCode(), 0);
+        QVERIFY(QString::fromUtf8(tarcza.readAllStandardOutput()).contains(QStringLiteral("Użycie")));
+    }
+
+    void programWritesAPdfAtItsTrueSize()
+    {
+        QTemporaryDir dir;
+        QProcess tarcza;
+        tarcza.start(qEnvironmentVariable("TARCZA_CLI"), {"--side", "600", "--dpi", "300", "-o", dir.filePath("t.pdf")});
+        QVERIFY(tarcza.waitForFinished(60000));
+        QCOMPARE(tarcza.exitCode(), 0);
+        QFile pdf(dir.filePath("t.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray data = pdf.readAll();
+        QVERIFY(data.startsWith("%PDF"));
+        // 600 px at 300 dpi: a 2-inch (144 pt) page.
+        QVERIFY(QRegularExpression(QStringLiteral("/MediaBox \\[0 0 144(\\.0+)? 144(\\.0+)?\\]"))
+                    .match(QString::fromLatin1(data))
+                    .hasMatch());
+    }
+};
+
+QTEST_APPLESS_MAIN(CliTest)
+#include "test_cli.moc"

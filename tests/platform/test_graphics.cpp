@@ -1,0 +1,258 @@
+// The canvas and bitmap semantics that the renderer and the printer rely on.
+#include "platform/graphics.h"
+#include "tests/support/pictures.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QTest>
+
+using namespace platform;
+using testsupport::CountColor;
+using testsupport::PixelAt;
+
+namespace {
+std::unique_ptr<TBitmap> blank(int width, int height, TColor colour = clWhite)
+{
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->SetWidth(width);
+    bitmap->SetHeight(height);
+    bitmap->Canvas().Brush.SetColor(colour);
+    bitmap->Canvas().FillRect(0, 0, width, height);
+    return bitmap;
+}
+} // namespace
+
+class GraphicsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void colours()
+    {
+        QCOMPARE(ToQColor(clRed), QColor(255, 0, 0));
+        QCOMPARE(ToQColor(0x00563412), QColor(0x12, 0x34, 0x56));
+        QCOMPARE(FromQColor(QColor(0x12, 0x34, 0x56)), TColor(0x563412));
+        QCOMPARE(ToQColor(clBtnFace), QGuiApplication::palette().color(QPalette::Window));
+        QCOMPARE(ToQColor(clWindowText), QGuiApplication::palette().color(QPalette::WindowText));
+    }
+
+    void newBitmapIsEmptyUntilBothSidesAreSet()
+    {
+        TBitmap bitmap;
+        QVERIFY(bitmap.Empty());
+        bitmap.SetWidth(10);
+        QVERIFY(bitmap.Empty());
+        bitmap.SetHeight(5);
+        QVERIFY(!bitmap.Empty());
+        QCOMPARE(bitmap.Image().size(), QSize(10, 5));
+        QCOMPARE(PixelAt(bitmap.Image(), 9, 4), clBlack); // fresh pixels are black
+    }
+
+    void brushColourTurnsAClearBrushSolid()
+    {
+        TBrush brush;
+        brush.Style = TBrushStyle::bsClear;
+        brush.SetColor(brush.Color);
+        QCOMPARE(brush.Style, TBrushStyle::bsSolid);
+    }
+
+    void fillRectExcludesRightAndBottomEdges()
+    {
+        auto bitmap = blank(10, 10);
+        bitmap->Canvas().Brush.SetColor(clRed);
+        bitmap->Canvas().FillRect(2, 3, 5, 7);
+        const QImage& image = bitmap->Image();
+        QCOMPARE(CountColor(image, image.rect(), clRed), 3 * 4);
+        QCOMPARE(PixelAt(image, 2, 3), clRed);
+        QCOMPARE(PixelAt(image, 4, 6), clRed);
+        QCOMPARE(PixelAt(image, 5, 6), clWhite);
+        QCOMPARE(PixelAt(image, 4, 7), clWhite);
+    }
+
+    void ellipseByBoundingCorners()
+    {
+        auto bitmap = blank(40, 40);
+        TCanvas& canvas = bitmap->Canvas();
+        canvas.Brush.SetColor(clRed);
+        canvas.Pen.Color = clBlue;
+        canvas.Pen.Width = 1;
+        canvas.Ellipse(5, 5, 36, 36); // columns 5 to 35
+        const QImage& image = bitmap->Image();
+        QCOMPARE(PixelAt(image, 20, 20), clRed);
+        QVERIFY(qBlue(image.pixel(5, 20)) > 128 && qRed(image.pixel(5, 20)) < 128);
+        QVERIFY(qBlue(image.pixel(35, 20)) > 128 && qRed(image.pixel(35, 20)) < 128);
+        QCOMPARE(PixelAt(image, 36, 20), clWhite);
+        QCOMPARE(PixelAt(image, 4, 20), clWhite);
+        // Corners may come in any order.
+        auto swapped = blank(40, 40);
+        swapped->Canvas().Brush.SetColor(clRed);
+        swapped->Canvas().Pen.Color = clBlue;
+        swapped->Canvas().Ellipse(36, 36, 5, 5);
+        QCOMPARE(swapped->Image(), image);
+    }
+
+    void emptyEllipseDrawsNothing()
+    {
+        auto bitmap = blank(20, 20);
+        bitmap->Canvas().Pen.Width = 5;
+        bitmap->Canvas().Ellipse(10, 10, 10, 10);
+        bitmap->Canvas().Ellipse(3, 10, 17, 10);
+        QCOMPARE(CountColor(bitmap->Image(), bitmap->Image().rect(), clWhite), 400);
+    }
+
+    void ellipseCoveringThePicture()
+    {
+        auto bitmap = blank(50, 50);
+        bitmap->Canvas().Brush.SetColor(clRed);
+        bitmap->Canvas().Ellipse(-2000000000, -2000000000, 2000000000, 2000000000);
+        QCOMPARE(CountColor(bitmap->Image(), bitmap->Image().rect(), clRed), 2500);
+    }
+
+    void textOutPaintsTheCellBoxWithASolidBrush()
+    {
+        auto bitmap = blank(200, 60);
+        TCanvas& canvas = bitmap->Canvas();
+        canvas.Font.Name = QStringLiteral("Verdana");
+        canvas.Font.Height = 30;
+        canvas.Font.Color = clBlack;
+        canvas.Brush.SetColor(clRed);
+        const int w = canvas.TextWidth(QStringLiteral("90")), h = canvas.TextHeight(QStringLiteral("90"));
+        canvas.TextOut(10, 5, QStringLiteral("90"));
+        const QImage& image = bitmap->Image();
+        QCOMPARE(PixelAt(image, 10, 5), clRed);
+        QCOMPARE(PixelAt(image, 10 + w - 1, 5 + h - 1), clRed);
+        QCOMPARE(PixelAt(image, 10 + w, 5), clWhite);
+        QCOMPARE(PixelAt(image, 10, 5 + h), clWhite);
+        QVERIFY(CountColor(image, QRect(10, 5, w, h), clBlack) > 20);
+
+        auto clear = blank(200, 60);
+        clear->Canvas().Font = canvas.Font;
+        clear->Canvas().Brush.Style = TBrushStyle::bsClear;
+        clear->Canvas().TextOut(10, 5, QStringLiteral("90"));
+        QCOMPARE(CountColor(clear->Image(), clear->Image().rect(), clRed), 0);
+        QVERIFY(CountColor(clear->Image(), QRect(10, 5, w, h), clBlack) > 20);
+        QCOMPARE(PixelAt(clear->Image(), 10, 5), clWhite);
+    }
+
+    void fontHeights_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::newRow("10") << 10;
+        QTest::newRow("22") << 22;
+        QTest::newRow("25") << 25;
+        QTest::newRow("40") << 40;
+        QTest::newRow("96") << 96;
+        QTest::newRow("5000") << 5000;
+    }
+    // A positive height is the cell height: the cell never exceeds it and
+    // comes as close as whole pixel sizes allow. A negative one is the
+    // characters' height, so the cell is taller.
+    void fontHeights()
+    {
+        QFETCH(int, height);
+        auto bitmap = blank(1, 1);
+        TCanvas& canvas = bitmap->Canvas();
+        canvas.Font.Name = QStringLiteral("Verdana");
+        canvas.Font.Height = height;
+        const int cell = canvas.TextHeight(QStringLiteral("0"));
+        QVERIFY2(cell <= height && cell >= height - std::max(3, height / 50), qPrintable(QString::number(cell)));
+        canvas.Font.Height = -height;
+        QVERIFY(canvas.TextHeight(QStringLiteral("0")) > height);
+    }
+
+    void zeroHeightIsTheDefaultSize()
+    {
+        auto bitmap = blank(1, 1);
+        TCanvas& canvas = bitmap->Canvas();
+        canvas.Font.Name = QStringLiteral("Verdana");
+        canvas.Font.Height = 0;
+        const int zero = canvas.TextHeight(QStringLiteral("0"));
+        canvas.Font.Height = -12;
+        QCOMPARE(zero, canvas.TextHeight(QStringLiteral("0")));
+        QVERIFY(zero > 10);
+    }
+
+    // A glyph far larger than Qt draws directly: its inside covers a
+    // picture that lies within it.
+    void hugeGlyphIsDrawn()
+    {
+        const QString square(QChar(0x25A0)); // a filled square
+        TFont font;
+        font.Name = QStringLiteral("DejaVu Sans");
+        font.Height = -100000;
+        QFont reference(font.Name);
+        reference.setPixelSize(1000);
+        QImage device(1, 1, QImage::Format_RGB32);
+        const QRectF glyph = QFontMetricsF(reference, &device).tightBoundingRect(square);
+        const qreal scale = 100.0;
+        auto bitmap = blank(200, 200);
+        TCanvas& canvas = bitmap->Canvas();
+        canvas.Font = font;
+        canvas.Font.Color = clBlue;
+        canvas.Brush.Style = TBrushStyle::bsClear;
+        const int ascent = QFontMetrics(reference, &device).ascent();
+        // Put the middle of the square on the picture's centre.
+        const int x = int(100 - (glyph.center().x()) * scale);
+        const int y = int(100 - (glyph.center().y() + ascent) * scale);
+        canvas.TextOut(x, y, square);
+        QCOMPARE(CountColor(bitmap->Image(), bitmap->Image().rect(), clBlue), 200 * 200);
+    }
+
+    // Qt clips every paint device to 32767 pixels: wider pictures are
+    // painted in tiles over one buffer.
+    void picturesWiderThanQtClipsArePaintedWhole()
+    {
+        auto bitmap = blank(40000, 6, clRed);
+        QCOMPARE(PixelAt(bitmap->Image(), 39999, 5), clRed);
+        QCOMPARE(PixelAt(bitmap->Image(), 32768, 0), clRed);
+        bitmap->Canvas().Brush.SetColor(clBlue);
+        bitmap->Canvas().FillRect(32000, 0, 34000, 6);
+        QCOMPARE(CountColor(bitmap->Image(), bitmap->Image().rect(), clBlue), 2000 * 6);
+    }
+
+    void pictureBeyondMemoryIsRefused()
+    {
+        TBitmap bitmap;
+        bitmap.SetWidth(2000000000);
+        try {
+            bitmap.SetHeight(2000000000);
+            QFAIL("no error raised");
+        } catch (const EOutOfResources& e) {
+            QCOMPARE(e.Message(), QStringLiteral("Out of system resources"));
+        }
+    }
+
+    void drawCopiesPixelsOneToOne()
+    {
+        auto source = blank(3, 2, clRed);
+        source->Canvas().Brush.SetColor(clBlue);
+        source->Canvas().FillRect(2, 1, 3, 2);
+        auto target = blank(10, 10);
+        target->Canvas().Draw(4, 5, *source);
+        QCOMPARE(CountColor(target->Image(), target->Image().rect(), clRed), 5);
+        QCOMPARE(PixelAt(target->Image(), 6, 6), clBlue);
+        QCOMPARE(PixelAt(target->Image(), 4, 5), clRed);
+        // Cut at the edges.
+        target->Canvas().Draw(-2, 9, *source);
+        QCOMPARE(PixelAt(target->Image(), 0, 9), clRed);
+        QCOMPARE(PixelAt(target->Image(), 1, 9), clWhite);
+    }
+
+    void copiesOfAPictureStayIntactWhenItIsFreed()
+    {
+        QImage copy;
+        {
+            auto bitmap = blank(64, 64, clRed);
+            copy = bitmap->Image();
+        }
+        QCOMPARE(CountColor(copy, copy.rect(), clRed), 64 * 64);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    GraphicsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_graphics.moc"

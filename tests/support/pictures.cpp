@@ -1,0 +1,39 @@
+#include "tests/support/pictures.h"
+
+namespace testsupport {
+
+platform::TColor PixelAt(const QImage& image, int x, int y)
+{
+    return platform::FromQColor(QColor::fromRgb(image.pixel(x, y)));
+}
+
+qsizetype CountColor(const QImage& image, const QRect& area, platform::TColor color)
+{
+    const QRgb wanted = platform::ToQColor(color).rgb();
+    qsizetype count = 0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            count += (image.pixel(x, y) | 0xFF000000u) == wanted;
+    return count;
+}
+
+QRect InkBounds(const QImage& image, const QRect& area, platform::TColor background)
+{
+    const QRgb back = platform::ToQColor(background).rgb();
+    const QRect r = area.intersected(image.rect());
+    int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if ((image.pixel(x, y) | 0xFF000000u) != back) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (left > right)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace testsupport
