@@ -1,0 +1,58 @@
+#include "platform/events.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QThread>
+#include <QtDebug>
+
+#include <new>
+
+namespace platform {
+
+void ProcessMessages()
+{
+    QAbstractEventDispatcher* dispatcher = QThread::currentThread()->eventDispatcher();
+    if (dispatcher == nullptr)
+        return;
+    // One pass can leave window-system events behind; go on until a pass
+    // finds nothing to do.
+    do {
+        QCoreApplication::sendPostedEvents();
+    } while (dispatcher->processEvents(QEventLoop::AllEvents));
+}
+
+namespace {
+ExceptionHandler& installedHandler()
+{
+    static ExceptionHandler handler;
+    return handler;
+}
+} // namespace
+
+void SetExceptionHandler(ExceptionHandler handler)
+{
+    installedHandler() = std::move(handler);
+}
+
+void HandleException(const Exception& error)
+{
+    if (installedHandler())
+        installedHandler()(error);
+    else
+        qWarning("%s", qPrintable(error.Message()));
+}
+
+void RunHandler(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const Exception& error) {
+        HandleException(error);
+    } catch (const std::bad_alloc&) {
+        HandleException(EOutOfResources());
+    } catch (const std::exception& error) {
+        HandleException(Exception(QString::fromLocal8Bit(error.what())));
+    }
+}
+
+} // namespace platform
