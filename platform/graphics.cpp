@@ -229,7 +229,7 @@ void TCanvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right, 
     target.Paint(area, [&](QPainter& painter) { painter.fillRect(area, colour); });
 }
 
-void TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
+void TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, const QRect& paintedOver)
 {
     CanvasSurface& target = surface();
     record(CanvasCall::Op::Ellipse, x1, y1, x2, y2);
@@ -267,10 +267,30 @@ void TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::in
     const QColor outline = ToQColor(Pen.Color);
     if (std::fabs(cx) < moderate && std::fabs(cy) < moderate && a < moderate && b < moderate) {
         const QRectF rect(double(left) + 0.5, double(top) + 0.5, double(a * 2), double(b * 2));
+        // The part left out lies two pixels inside the hidden ellipse's curve,
+        // so the anti-aliased edge of the hole is painted over as well.
+        const QRectF hole = paintedOver.isValid()
+                                ? QRectF(paintedOver.left() + 0.5, paintedOver.top() + 0.5, paintedOver.width() - 1.0,
+                                         paintedOver.height() - 1.0)
+                                      .adjusted(2, 2, -2, -2)
+                                : QRectF();
+        const bool withHole = filled && hole.width() > 4 && hole.height() > 4 && rect.contains(hole);
         target.Paint(reach, [&](QPainter& painter) {
             painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(QPen(outline, penWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-            painter.setBrush(filled ? QBrush(fill) : QBrush(Qt::NoBrush));
+            const QPen pen(outline, penWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+            if (!withHole) {
+                painter.setPen(pen);
+                painter.setBrush(filled ? QBrush(fill) : QBrush(Qt::NoBrush));
+                painter.drawEllipse(rect);
+                return;
+            }
+            QPainterPath ring;
+            ring.addEllipse(rect);
+            ring.addEllipse(hole);
+            ring.setFillRule(Qt::OddEvenFill);
+            painter.fillPath(ring, fill);
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
             painter.drawEllipse(rect);
         });
         return;

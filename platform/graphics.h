@@ -141,7 +141,12 @@ public:
     void FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
     // The ellipse inscribed in the bounding corners, filled with the brush and
     // outlined with the pen (the pen's width centred on the curve).
-    void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+    //
+    // `paintedOver`, when given, holds the bounding corners (left, top, right,
+    // bottom) of a smaller ellipse inside this one whose whole inside the
+    // caller paints over before the picture is used; the fill may then leave
+    // that inside out. The picture comes out the same, for less work.
+    void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, const QRect& paintedOver = {});
     // The text in the font's colour with its cell box's top-left corner at
     // (x, y); with a solid brush the cell box is first painted in its colour.
     void TextOut(std::int32_t x, std::int32_t y, const QString& text);

@@ -89,6 +89,21 @@ std::int32_t firstVisibleRing(const TBitmap& picture, std::int32_t n, std::int32
     return n <= coverScanLimit ? n : overflowRingLimit;
 }
 
+// The inside of ring i - 1: every point there is painted again by the inner
+// rings (each paints its own band, the innermost its whole disc) after this
+// ring and its labels, so this ring's fill need not reach it. Only where the
+// radii grow without overflow.
+QRect paintedOverByInnerRings(std::int32_t ring, std::int32_t spacing, std::int32_t cx, std::int32_t cy)
+{
+    if (ring < 2)
+        return {};
+    const std::int64_t outer = std::int64_t(ring) * spacing;
+    const std::int64_t inner = std::abs(std::int64_t(ring - 1) * spacing);
+    if (std::abs(outer) + std::max(cx, cy) > INT32_MAX || inner < 8)
+        return {};
+    return QRect(QPoint(int(cx - inner), int(cy - inner)), QPoint(int(cx + inner - 1), int(cy + inner - 1)));
+}
+
 } // namespace
 
 std::unique_ptr<TBitmap> DrawTarget(const QString& Heading, std::int32_t Side, std::int32_t Spacing,
@@ -138,7 +153,8 @@ std::unique_ptr<TBitmap> DrawTarget(const QString& Heading, std::int32_t Side, s
         canvas.Pen.Width = kind.penWidth;
 
         const std::int32_t radius = Mul32(i, Spacing);
-        canvas.Ellipse(Sub32(cx, radius), Sub32(cy, radius), Add32(cx, radius), Add32(cy, radius));
+        canvas.Ellipse(Sub32(cx, radius), Sub32(cy, radius), Add32(cx, radius), Add32(cy, radius),
+                       paintedOverByInnerRings(i, Spacing, cx, cy));
 
         const std::int32_t value = Sub32(Scoring, Mul32(i - 1, Step));
         const QString label = platform::IntToStr(value);

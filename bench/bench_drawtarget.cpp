@@ -1,0 +1,62 @@
+// DrawTarget at growing sides, with the window's default ring layout scaled
+// to the side, against the yardstick of allocating a fresh side x side x 4
+// byte buffer with the plain allocator and filling it once.
+//
+//   build/bench/bench_drawtarget --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+#include "platform/apptitle.h"
+#include "platform/sysutils.h"
+#include "target/drawtarget.h"
+#include "target/texts.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+void BM_DrawTarget(benchmark::State& state)
+{
+    const auto side = static_cast<std::int32_t>(state.range(0));
+    // The ring spacing the window derives from the side: Round(side / 10 / 2 * 0.9).
+    const std::int32_t spacing = platform::Round32(side / 10.0L / 2.0L * 0.9L);
+    for (auto _ : state) {
+        auto picture = target::DrawTarget(target::HeadingText(), side, spacing, 10, 100, 3, platform::clWhite,
+                                          platform::clBlack, platform::clBlack);
+        benchmark::DoNotOptimize(picture->Image().constBits());
+    }
+    state.SetBytesProcessed(state.iterations() * side * side * 4);
+}
+
+void BM_AllocateAndFill(benchmark::State& state)
+{
+    const auto side = static_cast<std::size_t>(state.range(0));
+    const std::size_t bytes = side * side * 4;
+    for (auto _ : state) {
+        auto* buffer = static_cast<unsigned char*>(std::malloc(bytes));
+        std::memset(buffer, 0xFF, bytes);
+        benchmark::DoNotOptimize(buffer);
+        benchmark::ClobberMemory();
+        std::free(buffer);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+} // namespace
+
+BENCHMARK(BM_DrawTarget)->Arg(1000)->Arg(2400)->Arg(4800)->Arg(9600)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AllocateAndFill)->Arg(1000)->Arg(2400)->Arg(4800)->Arg(9600)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QGuiApplication application(qtArgc, argv);
+    platform::SetApplicationTitle(target::ApplicationTitleText());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
