@@ -1,10 +1,11 @@
 #include "cli/render.h"
 
+#include "cli/pngwriter.h"
+
 #include "platform/apptitle.h"
 #include "target/drawtarget.h"
 #include "target/texts.h"
 
-#include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -46,14 +47,7 @@ bool RenderToFile(const RenderOptions& o, QString& error)
         }
         if (o.output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
             return WritePdf(picture->Image(), o.output, o.dpi, error);
-        QImageWriter writer(o.output, "png");
-        // Targets are flat colour: light compression is small and fast.
-        writer.setQuality(80);
-        if (!writer.write(picture->Image())) {
-            error = QStringLiteral("nie można zapisać pliku %1: %2").arg(o.output, writer.errorString());
-            return false;
-        }
-        return true;
+        return WritePng(picture->Image(), o.output, error);
     } catch (const platform::Exception& e) {
         error = e.Message();
         return false;
