@@ -1,0 +1,113 @@
+#include "platform/application.h"
+
+#include "platform/apptitle.h"
+#include "platform/events.h"
+#include "platform/msgbox.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace platform {
+
+TApplication* Application = nullptr;
+
+QString ErrorBoxText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+TApplication::TApplication()
+{
+    SetExceptionHandler([this](const Exception& error) { ShowException(error); });
+}
+
+TApplication::~TApplication()
+{
+    DestroyForms();
+    SetExceptionHandler({});
+}
+
+QString TApplication::Title() const
+{
+    return ApplicationTitle();
+}
+
+void TApplication::SetTitle(const QString& title)
+{
+    SetApplicationTitle(title);
+}
+
+void TApplication::Adopt(QWidget* form, std::function<void()> forget)
+{
+    forms_.push_back({form, std::move(forget)});
+    if (!mainForm_)
+        mainForm_ = form;
+}
+
+void TApplication::FormClosed(QWidget* form, int action)
+{
+    // Closing the main form with any action but "none" ends the program.
+    if (form == mainForm_ && action != 0)
+        Terminate();
+}
+
+void TApplication::Run()
+{
+    if (mainForm_ && !terminated_)
+        mainForm_->show();
+    if (!terminated_)
+        QCoreApplication::exec();
+}
+
+void TApplication::ProcessMessages()
+{
+    platform::ProcessMessages();
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    // exit(), not quit(): quit() would first try to close every window and
+    // so run the close handler a second time.
+    QCoreApplication::exit(0);
+}
+
+void TApplication::ShowException(const Exception& error)
+{
+    MessageBox(nullptr, ErrorBoxText(error.Message()), Title(), MB_OK | MB_ICONERROR);
+}
+
+void TApplication::DestroyForms()
+{
+    while (!forms_.empty()) {
+        OwnedForm owned = std::move(forms_.back());
+        forms_.pop_back();
+        if (owned.form == mainForm_)
+            mainForm_ = nullptr;
+        delete owned.form;
+        owned.forget();
+    }
+}
+
+PlatformModule::PlatformModule(const char* programName)
+{
+    argv_[0] = const_cast<char*>(programName ? programName : "rysownik-tarcz");
+    argv_[1] = nullptr;
+    toolkit_ = std::make_unique<QApplication>(argc_, argv_);
+    // Only the application object ends the loop, on its quit request; a
+    // message box closing before the main window is shown must not.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    application_ = std::make_unique<TApplication>();
+    Application = application_.get();
+}
+
+PlatformModule::~PlatformModule()
+{
+    Application = nullptr;
+    application_.reset();
+    toolkit_.reset();
+}
+
+} // namespace platform
