@@ -398,7 +398,10 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event)
     default:
         break;
     }
-    if (!event->text().isEmpty() && !typable(event->text())) {
+    // With Ctrl held a key is a command (paste, cut, select all...), the
+    // way a control character is, and is not filtered.
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+    if (!command && !event->text().isEmpty() && !typable(event->text())) {
         event->accept();
         MessageBeep();
         return;

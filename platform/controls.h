@@ -236,10 +236,12 @@ public:
     void SetItemIndex(std::int32_t index);
     QString Text() const { return currentText(); }
 
+    // Opens the list on the selected entry.
+    void showPopup() override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    void showPopup() override;
 
 private:
     bool complete(const QString& typed);
