@@ -60,7 +60,10 @@ void TForm::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (event->spontaneous() || focusWidget() != nullptr)
         return;
-    // A window opens with the focus on its first tab stop.
+    if (ActiveControl != nullptr && ActiveControl->window() == this) {
+        ActiveControl->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     for (QWidget* next = nextInFocusChain(); next != nullptr && next != this; next = next->nextInFocusChain()) {
         if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisibleTo(this) &&
             next->window() == this) {

@@ -48,6 +48,10 @@ public:
     const TFont& Font() const { return font_; }
     void SetFont(const TFont& font);
 
+    // The control that has the focus when the window opens; without one,
+    // the first control of the focus chain that Tab stops at.
+    QWidget* ActiveControl = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
