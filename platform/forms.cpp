@@ -22,6 +22,9 @@ void TForm::DoCreate()
 void TForm::SetClientSize(std::int32_t width, std::int32_t height)
 {
     resize(std::max(0, width), std::max(0, height));
+    // A hidden widget gets its resize event only when shown; the aligned
+    // controls follow at once.
+    AlignControls(this);
 }
 
 void TForm::SetColor(TColor color)

@@ -527,6 +527,36 @@ private slots:
         QCOMPARE(opened.size(), 1);
     }
 
+    // The window binds the clicks of the two buttons, the three swatches and
+    // the link, its create and close events, and nothing else.
+    void eventBindings()
+    {
+        QVERIFY(form_->OnCreate && form_->OnClose);
+        for (TButton* button : {form_->Button1, form_->Button2})
+            QVERIFY(button->OnClick);
+        for (TPanel* panel : {form_->Panel1, form_->Panel2, form_->Panel3})
+            QVERIFY(panel->OnClick);
+        QVERIFY(form_->Label12->OnClick);
+        for (TLabel* label : {form_->Label1, form_->Label2, form_->Label3, form_->Label4, form_->Label5,
+                              form_->Label6, form_->Label7, form_->Label8, form_->Label9, form_->Label10,
+                              form_->Label11, form_->Label13, form_->Label14})
+            QVERIFY2(!label->OnClick, qPrintable(label->objectName()));
+        // A click on a swatch runs its own colour choice: the line colour's
+        // dialog opens for Panel1 only.
+        showForm();
+        int opened = 0;
+        onColourDialog([&](QColorDialog& open) {
+            ++opened;
+            open.setCurrentColor(QColor(0, 0, 255));
+            open.accept();
+        });
+        QTest::mouseClick(form_->Panel1, Qt::LeftButton);
+        QCOMPARE(opened, 1);
+        QCOMPARE(form_->Linie->Color, TColor(0x00FF0000));
+        QCOMPARE(form_->Tlo->Color, clWhite);
+        QCOMPARE(form_->kolor_czcionki->Color, clBlack);
+    }
+
     // Closing runs the close handler and cannot be refused.
     void closing()
     {

@@ -4,6 +4,7 @@
 // colour dialog and the link opener.
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/forms.h"
 #include "platform/events.h"
 #include "platform/shell.h"
 
@@ -487,6 +488,103 @@ private slots:
         window_->other->OnClick = [](QObject*) { StrToInt(QString()); };
         QTest::mouseClick(window_->other, Qt::LeftButton);
         QCOMPARE(shown, QStringList{QStringLiteral("'' is not a valid integer value")});
+    }
+
+    // ---------------------------------------------------------- image
+
+    void imageEmptyPaintsTheBackground()
+    {
+        TImage image;
+        image.resize(40, 30);
+        const QImage shown = image.grab().toImage();
+        QCOMPARE(QColor(shown.pixel(0, 0)), ToQColor(clBtnFace));
+        QCOMPARE(QColor(shown.pixel(39, 29)), ToQColor(clBtnFace));
+    }
+
+    // The image keeps its own copy, placed anew at every repaint.
+    void imageShowsItsOwnCopy()
+    {
+        TImage image;
+        image.Center = true;
+        image.Proportional = true;
+        image.resize(703, 675);
+        auto bitmap = std::make_unique<TBitmap>();
+        bitmap->SetWidth(500);
+        bitmap->SetHeight(500);
+        bitmap->Canvas().Brush.SetColor(clRed);
+        bitmap->Canvas().FillRect(QRect(0, 0, 500, 500));
+        image.Picture().Assign(*bitmap);
+        // Drawing on the bitmap afterwards, then freeing it, leaves the copy.
+        bitmap->Canvas().Brush.SetColor(clBlue);
+        bitmap->Canvas().FillRect(QRect(0, 0, 500, 500));
+        bitmap.reset();
+        QCOMPARE(image.Picture().Width(), 500);
+        QCOMPARE(image.DestRect(), QRect(101, 87, 500, 500));
+        QImage shown = image.grab().toImage();
+        QCOMPARE(QColor(shown.pixel(101, 87)), QColor(Qt::red));
+        QCOMPARE(QColor(shown.pixel(600, 586)), QColor(Qt::red));
+        QCOMPARE(QColor(shown.pixel(100, 87)), ToQColor(clBtnFace));
+        QCOMPARE(QColor(shown.pixel(601, 586)), ToQColor(clBtnFace));
+        // Narrowed: reduced to fit, centred, without a new picture.
+        image.resize(400, 675);
+        QCOMPARE(image.DestRect(), QRect(0, 137, 400, 400));
+        shown = image.grab().toImage();
+        QCOMPARE(QColor(shown.pixel(200, 137)), QColor(Qt::red));
+        QCOMPARE(QColor(shown.pixel(200, 136)), ToQColor(clBtnFace));
+        QCOMPARE(QColor(shown.pixel(200, 537)), ToQColor(clBtnFace));
+        // An empty picture again shows only the background.
+        image.Picture().Clear();
+        shown = image.grab().toImage();
+        QCOMPARE(QColor(shown.pixel(200, 300)), ToQColor(clBtnFace));
+    }
+
+    // ---------------------------------------------------------- form
+
+    void formCreateAndClose()
+    {
+        TForm form;
+        QStringList events;
+        SetExceptionHandler([&](const Exception& error) { events.append(QStringLiteral("error ") + error.Message()); });
+        form.OnCreate = [&](QObject* sender) {
+            QCOMPARE(sender, &form);
+            events.append(QStringLiteral("create"));
+            throw EZeroDivide();
+        };
+        form.OnClose = [&](QObject* sender, TCloseAction& action) {
+            QCOMPARE(sender, &form);
+            QCOMPARE(action, TCloseAction::caHide);
+            events.append(QStringLiteral("close"));
+            action = TCloseAction::caNone; // refusing is not possible
+            throw EInvalidOp();
+        };
+        form.OnClosed = [&](TCloseAction action) {
+            QCOMPARE(action, TCloseAction::caNone);
+            events.append(QStringLiteral("closed"));
+        };
+        QVERIFY(events.isEmpty()); // nothing runs from the constructor
+        form.DoCreate();
+        form.show();
+        QVERIFY(form.close());
+        QVERIFY(!form.isVisible());
+        QCOMPARE(events, (QStringList{"create", "error Floating point division by zero", "close",
+                                      "error Invalid floating point operation", "closed"}));
+    }
+
+    void formAlignsItsControls()
+    {
+        TForm form;
+        form.SetClientSize(872, 675);
+        auto* column = new QWidget(&form);
+        column->resize(169, 10);
+        SetAlign(column, TAlign::alLeft);
+        auto* rest = new QWidget(&form);
+        SetAlign(rest, TAlign::alClient);
+        auto* fixed = new QWidget(&form);
+        fixed->setGeometry(5, 6, 7, 8);
+        form.SetClientSize(500, 300);
+        QCOMPARE(column->geometry(), QRect(0, 0, 169, 300));
+        QCOMPARE(rest->geometry(), QRect(169, 0, 331, 300));
+        QCOMPARE(fixed->geometry(), QRect(5, 6, 7, 8));
     }
 
     // ---------------------------------------------------------- colour dialog
