@@ -50,6 +50,12 @@ public:
     explicit TGroupBox(QWidget* parent = nullptr);
     QString Caption() const { return title(); }
     void SetCaption(const QString& caption) { setTitle(caption); }
+
+protected:
+    // An etched frame with the caption set into its top edge, whatever the
+    // widget style draws (the children's positions count from the box's own
+    // top-left corner either way).
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A line of text that sizes itself to its text, paints its background in the
