@@ -23,11 +23,17 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <netdb.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace platform {
@@ -45,6 +51,46 @@ QString spoolerMessage()
 bool failed(ipp_status_t status)
 {
     return status > IPP_STATUS_OK_CONFLICTING;
+}
+
+// Why the spooler at host/port cannot be reached, as an errno value. libcups
+// closes its sockets after a failed attempt, which leaves errno at EBADF, so
+// the reason is found by trying once more with a plain socket. 0 when there
+// is no number to give (a name that does not resolve, or it works now).
+int connectError(const QByteArray& host, int port)
+{
+    const auto attempt = [](int family, const sockaddr* address, socklen_t length) {
+        const int fd = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return errno;
+        // Bounds the attempt on Linux, where the send timeout covers connect.
+        timeval timeout{5, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+        const int error = ::connect(fd, address, length) == 0 ? 0 : errno;
+        ::close(fd);
+        return error;
+    };
+    if (host.startsWith('/')) {
+        sockaddr_un address{};
+        if (std::size_t(host.size()) >= sizeof address.sun_path)
+            return ENAMETOOLONG;
+        address.sun_family = AF_LOCAL;
+        std::memcpy(address.sun_path, host.constData(), std::size_t(host.size()));
+        return attempt(AF_LOCAL, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* list = nullptr;
+    if (::getaddrinfo(host.constData(), QByteArray::number(port).constData(), &hints, &list) != 0)
+        return 0;
+    int error = 0;
+    for (const addrinfo* entry = list; entry != nullptr; entry = entry->ai_next) {
+        error = attempt(entry->ai_family, entry->ai_addr, entry->ai_addrlen);
+        if (error == 0)
+            break;
+    }
+    ::freeaddrinfo(list);
+    return error;
 }
 
 // A connection to the spooler at `server` (the environment's one when empty).
@@ -69,11 +115,9 @@ public:
                 }
             }
         }
-        errno = 0;
         http_t* http = httpConnect2(host.constData(), port, nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
-        const int connectError = errno;
         if (error != nullptr)
-            *error = http == nullptr ? connectError : 0;
+            *error = http == nullptr ? connectError(host, port) : 0;
         return Connection(http);
     }
 
@@ -154,6 +198,53 @@ private:
     cups_dinfo_t* info_ = nullptr;
 };
 
+
+// The queue's default media with its margins (media-col-default), or, for a
+// printer that gives none, the one libcups takes for the default.
+bool DefaultMedia(http_t* http, const Destination& destination, cups_size_t& media)
+{
+    ipp_attribute_t* column = cupsFindDestDefault(http, destination.dest(), destination.info(), "media-col");
+    if (column != nullptr && ippGetValueTag(column) == IPP_TAG_BEGIN_COLLECTION) {
+        ipp_t* collection = ippGetCollection(column, 0);
+        ipp_attribute_t* size = ippFindAttribute(collection, "media-size", IPP_TAG_BEGIN_COLLECTION);
+        if (size != nullptr) {
+            ipp_t* dimensions = ippGetCollection(size, 0);
+            ipp_attribute_t* x = ippFindAttribute(dimensions, "x-dimension", IPP_TAG_INTEGER);
+            ipp_attribute_t* y = ippFindAttribute(dimensions, "y-dimension", IPP_TAG_INTEGER);
+            if (x != nullptr && y != nullptr) {
+                cups_size_t found{};
+                found.width = ippGetInteger(x, 0);
+                found.length = ippGetInteger(y, 0);
+                const auto margin = [&](const char* name, int& value) {
+                    ipp_attribute_t* attribute = ippFindAttribute(collection, name, IPP_TAG_INTEGER);
+                    if (attribute == nullptr)
+                        return false;
+                    value = ippGetInteger(attribute, 0);
+                    return true;
+                };
+                const bool margins = margin("media-left-margin", found.left) && margin("media-right-margin", found.right) &&
+                                     margin("media-top-margin", found.top) && margin("media-bottom-margin", found.bottom);
+                cups_size_t database{};
+                if (!margins && cupsGetDestMediaBySize(http, destination.dest(), destination.info(), found.width,
+                                                       found.length, CUPS_MEDIA_FLAGS_DEFAULT, &database)) {
+                    found.left = database.left;
+                    found.right = database.right;
+                    found.top = database.top;
+                    found.bottom = database.bottom;
+                }
+                media = found;
+            }
+        }
+    }
+    if (media.width <= 0 &&
+        !cupsGetDestMediaDefault(http, destination.dest(), destination.info(), CUPS_MEDIA_FLAGS_DEFAULT, &media))
+        return false;
+    // Margins that leave nothing, or lie outside the sheet, make no page.
+    return media.width > 0 && media.length > 0 && media.left >= 0 && media.right >= 0 && media.top >= 0 &&
+           media.bottom >= 0 && std::int64_t(media.left) + media.right < media.width &&
+           std::int64_t(media.top) + media.bottom < media.length;
+}
+
 // A page: the sheet in hundredths of millimetres and the printable area in
 // whole printer pixels, for one orientation.
 struct PageGeometry {
@@ -202,6 +293,40 @@ PageGeometry Geometry(const cups_size_t& media, int xdpi, int ydpi, TPrinterOrie
     page.top = int(y0);
     page.printable = QSize(int(std::max<std::int64_t>(0, x1 - x0)), int(std::max<std::int64_t>(0, y1 - y0)));
     return page;
+}
+
+// Qt sizes PDF pages in whole points: a sheet of 210 x 297 mm becomes
+// 595 x 842 pt, and a spooler that fits pages to the paper could then scale
+// the page. Qt places the content from the top-left corner of its box, so
+// the box is set to the sheet's exact size hanging from that same corner.
+// The new box is padded to the old one's length: the cross-reference table
+// holds byte offsets.
+void setExactMediaBox(QByteArray& pdf, double widthMm, double heightMm)
+{
+    static const QByteArray key("/MediaBox [");
+    const qsizetype start = pdf.indexOf(key);
+    if (start < 0)
+        return;
+    const qsizetype open = start + key.size() - 1;
+    const qsizetype close = pdf.indexOf(']', open);
+    if (close < 0)
+        return;
+    const QList<QByteArray> numbers = pdf.mid(open + 1, close - open - 1).simplified().split(' ');
+    if (numbers.size() != 4)
+        return;
+    bool ok = false;
+    const double top = numbers[3].toDouble(&ok);
+    if (!ok)
+        return;
+    const double width = widthMm * 72.0 / 25.4, height = heightMm * 72.0 / 25.4;
+    QByteArray box = "[0 " + QByteArray::number(top - height, 'f', 3) + ' ' + QByteArray::number(width, 'f', 3) + ' ' +
+                     QByteArray::number(top, 'f', 3);
+    const qsizetype length = close + 1 - open;
+    if (box.size() + 1 > length)
+        return;
+    box.append(QByteArray(length - box.size() - 1, ' '));
+    box.append(']');
+    pdf.replace(open, length, box);
 }
 
 // Qt's PDF engine warns at every copy in source mode, which it draws as an
@@ -276,6 +401,7 @@ public:
     {
         closePage();
         const std::unique_ptr<QByteArray> pdf = std::move(pdf_);
+        setExactMediaBox(*pdf, page_.sheetWidthMm, page_.sheetHeightMm);
         submit(*pdf);
     }
 
@@ -409,9 +535,7 @@ public:
         if (!destination)
             return nullptr;
         cups_size_t media{};
-        if (!cupsGetDestMediaDefault(http.get(), destination.dest(), destination.info(), CUPS_MEDIA_FLAGS_DEFAULT,
-                                     &media) ||
-            media.width <= 0 || media.length <= 0)
+        if (!DefaultMedia(http.get(), destination, media))
             return nullptr;
         int xdpi = 300, ydpi = 300;
         ipp_attribute_t* resolution =
