@@ -17,6 +17,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 using platform::EPrinter;
 using platform::TPrinter;
@@ -294,17 +295,41 @@ private slots:
         }
     }
 
+    // Named directly, or through the environment as every CUPS client
+    // reads it. libcups keeps the environment's server per thread, so that
+    // case asks from a thread of its own.
+    void unreachableSpooler_data()
+    {
+        QTest::addColumn<bool>("throughEnvironment");
+        QTest::newRow("named") << false;
+        QTest::newRow("CUPS_SERVER") << true;
+    }
     void unreachableSpooler()
     {
-        TPrinter printer(platform::CupsPrintSystem(QStringLiteral("/nonexistent/cups.sock")));
-        try {
-            printer.PageWidth();
-            QFAIL("no error");
-        } catch (const platform::EOSError& error) {
-            QCOMPARE(error.ErrorCode(), ENOENT);
-            QCOMPARE(error.Message(),
-                     QStringLiteral("System Error.  Code: %1.\r\n%2").arg(ENOENT).arg(QString::fromLocal8Bit(std::strerror(ENOENT))));
+        QFETCH(bool, throughEnvironment);
+        const QString unreachable = QStringLiteral("/nonexistent/cups.sock");
+        QString message;
+        int code = -1;
+        const auto ask = [&] {
+            TPrinter printer(throughEnvironment ? platform::CupsPrintSystem() : platform::CupsPrintSystem(unreachable));
+            try {
+                printer.PageWidth();
+            } catch (const platform::EOSError& error) {
+                message = error.Message();
+                code = error.ErrorCode();
+            }
+        };
+        if (throughEnvironment) {
+            const QByteArray server = qgetenv("CUPS_SERVER");
+            qputenv("CUPS_SERVER", unreachable.toUtf8());
+            std::thread(ask).join();
+            qputenv("CUPS_SERVER", server);
+        } else {
+            ask();
         }
+        QCOMPARE(code, ENOENT);
+        QCOMPARE(message,
+                 QStringLiteral("System Error.  Code: %1.\r\n%2").arg(ENOENT).arg(QString::fromLocal8Bit(std::strerror(ENOENT))));
     }
 };
 
