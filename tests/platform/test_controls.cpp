@@ -50,6 +50,14 @@ void typeText(QWidget* widget, const QString& text)
     }
 }
 
+// The colour at (x, y) in a widget's picture, (x, y) in its own pixels
+// whatever the screen's scaling.
+QColor colourAt(const QImage& picture, int x, int y)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    return QColor(picture.pixel(int(x * ratio), int(y * ratio)));
+}
+
 } // namespace
 
 class ControlsTest : public QObject {
@@ -422,10 +430,10 @@ private slots:
         panel->SetColor(clRed);
         QCOMPARE(panel->Color(), clRed);
         const QImage picture = panel->grab().toImage();
-        QCOMPARE(QColor(picture.pixel(60, 20)), QColor(Qt::red));
+        QCOMPARE(colourAt(picture, 60, 20), QColor(Qt::red));
         // The one-pixel bevel is not the interior's colour.
-        QVERIFY(QColor(picture.pixel(0, 0)) != QColor(Qt::red));
-        QCOMPARE(QColor(picture.pixel(1, 1)), QColor(Qt::red));
+        QVERIFY(colourAt(picture, 0, 0) != QColor(Qt::red));
+        QCOMPARE(colourAt(picture, 1, 1), QColor(Qt::red));
         QTest::mouseClick(panel, Qt::LeftButton);
         QCOMPARE(senders, QList<QObject*>{panel});
         // A press that ends outside the panel is no click.
@@ -497,8 +505,8 @@ private slots:
         TImage image;
         image.resize(40, 30);
         const QImage shown = image.grab().toImage();
-        QCOMPARE(QColor(shown.pixel(0, 0)), ToQColor(clBtnFace));
-        QCOMPARE(QColor(shown.pixel(39, 29)), ToQColor(clBtnFace));
+        QCOMPARE(colourAt(shown, 0, 0), ToQColor(clBtnFace));
+        QCOMPARE(colourAt(shown, 39, 29), ToQColor(clBtnFace));
     }
 
     // The image keeps its own copy, placed anew at every repaint.
@@ -521,21 +529,21 @@ private slots:
         QCOMPARE(image.Picture().Width(), 500);
         QCOMPARE(image.DestRect(), QRect(101, 87, 500, 500));
         QImage shown = image.grab().toImage();
-        QCOMPARE(QColor(shown.pixel(101, 87)), QColor(Qt::red));
-        QCOMPARE(QColor(shown.pixel(600, 586)), QColor(Qt::red));
-        QCOMPARE(QColor(shown.pixel(100, 87)), ToQColor(clBtnFace));
-        QCOMPARE(QColor(shown.pixel(601, 586)), ToQColor(clBtnFace));
+        QCOMPARE(colourAt(shown, 101, 87), QColor(Qt::red));
+        QCOMPARE(colourAt(shown, 600, 586), QColor(Qt::red));
+        QCOMPARE(colourAt(shown, 100, 87), ToQColor(clBtnFace));
+        QCOMPARE(colourAt(shown, 601, 586), ToQColor(clBtnFace));
         // Narrowed: reduced to fit, centred, without a new picture.
         image.resize(400, 675);
         QCOMPARE(image.DestRect(), QRect(0, 137, 400, 400));
         shown = image.grab().toImage();
-        QCOMPARE(QColor(shown.pixel(200, 137)), QColor(Qt::red));
-        QCOMPARE(QColor(shown.pixel(200, 136)), ToQColor(clBtnFace));
-        QCOMPARE(QColor(shown.pixel(200, 537)), ToQColor(clBtnFace));
+        QCOMPARE(colourAt(shown, 200, 137), QColor(Qt::red));
+        QCOMPARE(colourAt(shown, 200, 136), ToQColor(clBtnFace));
+        QCOMPARE(colourAt(shown, 200, 537), ToQColor(clBtnFace));
         // An empty picture again shows only the background.
         image.Picture().Clear();
         shown = image.grab().toImage();
-        QCOMPARE(QColor(shown.pixel(200, 300)), ToQColor(clBtnFace));
+        QCOMPARE(colourAt(shown, 200, 300), ToQColor(clBtnFace));
     }
 
     // ---------------------------------------------------------- form
