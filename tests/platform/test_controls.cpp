@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDir>
+#include <QInputMethodEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -203,6 +204,30 @@ private slots:
         TSpinEdit* edit = freshEdit(0, 0, QStringLiteral("45"));
         QCOMPARE(edit->selectedText(), QStringLiteral("45"));
         typeText(edit, typed);
+        QCOMPARE(edit->Text(), text);
+        QCOMPARE(beeps_, beeps);
+    }
+
+    // Composed and input-method text passes the same filter as typing.
+    void spinInputMethodText_data()
+    {
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("digit") << "5" << "455" << 0;
+        QTest::newRow("composed letter") << QString::fromUtf8("é") << "45" << 1;
+        QTest::newRow("digits and a letter") << "1x" << "45" << 1;
+    }
+    void spinInputMethodText()
+    {
+        QFETCH(QString, commit);
+        QFETCH(QString, text);
+        QFETCH(int, beeps);
+        TSpinEdit* edit = freshEdit(0, 0, QStringLiteral("45"));
+        QTest::keyClick(edit, Qt::Key_End);
+        QInputMethodEvent event;
+        event.setCommitString(commit);
+        QApplication::sendEvent(edit, &event);
         QCOMPARE(edit->Text(), text);
         QCOMPARE(beeps_, beeps);
     }
