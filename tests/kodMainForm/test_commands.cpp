@@ -8,7 +8,7 @@
 #include "platform/events.h"
 #include "platform/memory_print_system.h"
 #include "target/drawtarget.h"
-#include "tests/support/services.h"
+#include "tests/support/window.h"
 
 #include <QPainter>
 #include <QTest>
@@ -85,43 +85,33 @@ private:
 class CommandsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TApplication> application_;
-    std::unique_ptr<testsupport::RecordedServices> services_;
+    std::unique_ptr<testsupport::ApplicationScope> scope_;
+    testsupport::RecordedServices* services_ = nullptr;
     std::shared_ptr<MemoryPrintSystem> printers_;
 
     void start(std::shared_ptr<PrintSystem> system = {})
     {
         kodMainForm::TargetPrinter = std::make_unique<TPrinter>(system ? system : printers_);
-        application_->CreateForm(MainForm);
+        scope_->application.CreateForm(MainForm);
         MainForm->show();
         QVERIFY(QTest::qWaitForWindowExposed(MainForm));
         services_->sound->cues.clear();
         services_->boxes.clear();
     }
     void press(TButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    QStringList boxTexts() const
-    {
-        QStringList texts;
-        for (const auto& box : services_->boxes)
-            texts << box.text;
-        return texts;
-    }
+    QStringList boxTexts() const { return scope_->BoxTexts(); }
 
 private slots:
     void init()
     {
-        application_ = std::make_unique<TApplication>();
-        application_->SetTitle(QStringLiteral("Brovik - rysownik tarcz"));
-        services_ = std::make_unique<testsupport::RecordedServices>();
+        scope_ = std::make_unique<testsupport::ApplicationScope>();
+        services_ = &scope_->services;
         printers_ = std::make_shared<MemoryPrintSystem>();
         printers_->printableSize = QSize(401, 601); // side 200, spacing 9 at start
     }
     void cleanup()
     {
-        application_->DestroyForms();
-        kodMainForm::TargetPrinter.reset();
-        services_.reset();
-        application_.reset();
+        scope_.reset();
     }
 
     // ------------------------------------------------------------ Generuj

@@ -6,7 +6,7 @@
 #include "kodMainForm/module.h"
 #include "platform/application.h"
 #include "target/drawtarget.h"
-#include "tests/support/services.h"
+#include "tests/support/window.h"
 #include "tests/support/spooler.h"
 
 #include <QTest>
@@ -28,13 +28,13 @@ QImage render(std::int32_t side, std::int32_t spacing)
 class PrintSpoolerTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TApplication> application_;
-    std::unique_ptr<RecordedServices> services_;
+    std::unique_ptr<ApplicationScope> scope_;
+    RecordedServices* services_ = nullptr;
 
     void start()
     {
         kodMainForm::InitializeModule();
-        application_->CreateForm(MainForm);
+        scope_->application.CreateForm(MainForm);
         MainForm->show();
         QVERIFY(QTest::qWaitForWindowExposed(MainForm));
     }
@@ -51,16 +51,12 @@ class PrintSpoolerTest : public QObject {
 private slots:
     void init()
     {
-        application_ = std::make_unique<TApplication>();
-        application_->SetTitle(QStringLiteral("Brovik - rysownik tarcz"));
-        services_ = std::make_unique<RecordedServices>();
+        scope_ = std::make_unique<ApplicationScope>();
+        services_ = &scope_->services;
     }
     void cleanup()
     {
-        application_->DestroyForms();
-        kodMainForm::FinalizeModule();
-        services_.reset();
-        application_.reset();
+        scope_.reset();
     }
 
     // With the settings as the window opens: the side is half the shorter

@@ -4,7 +4,7 @@
 #include "kodMainForm/module.h"
 #include "platform/application.h"
 #include "platform/memory_print_system.h"
-#include "tests/support/services.h"
+#include "tests/support/window.h"
 
 #include <QTest>
 
@@ -17,8 +17,9 @@ using testsupport::Cue;
 class StartupTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TApplication> application_;
-    std::unique_ptr<testsupport::RecordedServices> services_;
+    std::unique_ptr<testsupport::ApplicationScope> scope_;
+    testsupport::RecordedServices* services_ = nullptr;
+    TApplication* application_ = nullptr;
     std::shared_ptr<MemoryPrintSystem> printers_;
 
     // Builds the main window as start-up does, with its create handler.
@@ -31,19 +32,16 @@ class StartupTest : public QObject {
 private slots:
     void init()
     {
-        application_ = std::make_unique<TApplication>();
-        application_->SetTitle(QStringLiteral("Brovik - rysownik tarcz"));
-        services_ = std::make_unique<testsupport::RecordedServices>();
+        scope_ = std::make_unique<testsupport::ApplicationScope>();
+        application_ = &scope_->application;
+        services_ = &scope_->services;
         printers_ = std::make_shared<MemoryPrintSystem>();
         kodMainForm::TargetPrinter = std::make_unique<TPrinter>(printers_);
     }
     void cleanup()
     {
-        application_->DestroyForms();
+        scope_.reset();
         QVERIFY(MainForm == nullptr);
-        kodMainForm::TargetPrinter.reset();
-        services_.reset();
-        application_.reset();
     }
 
     void startValues_data()

@@ -16,28 +16,18 @@
 #include <QInputMethodEvent>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "tests/support/window.h"
 #include <QTimer>
 
 #include <limits>
 #include <memory>
 
 using namespace platform;
+using testsupport::onColourDialog;
 
 namespace {
 
-// Runs `act` on the colour dialog as soon as it is open (from inside its own
-// modal loop). Gives up, closing whatever modal window is up, if none opens.
-void onColourDialog(std::function<void(QColorDialog&)> act, int attempts = 200)
-{
-    QTimer::singleShot(0, [act = std::move(act), attempts] {
-        if (auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
-            act(*dialog);
-            return;
-        }
-        if (attempts > 0)
-            onColourDialog(act, attempts - 1);
-    });
-}
 
 // Types `text` key by key; characters beyond ASCII come as keys with text,
 // as a keyboard layout gives them.
