@@ -1,5 +1,6 @@
 # The Debian package, made by CPack (scripts/package). Included from the top
-# CMakeLists.txt after every install rule is known.
+# CMakeLists.txt after every install rule is known; the maintainer and the
+# release come from packaging/CMakeLists.txt, which its change log shares.
 #
 # Library dependencies are read off the installed executables by
 # dpkg-shlibdeps; the ones the executables load by other means, or only use
@@ -12,8 +13,6 @@ set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "rysownik-tarcz")
 set(CPACK_PACKAGE_VENDOR "Brovik")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(TARCZA_PACKAGE_MAINTAINER "Brovik <rysownik-tarcz@localhost>" CACHE STRING
-  "The package's Maintainer field: a name and an e-mail address")
 set(CPACK_PACKAGE_CONTACT "${TARCZA_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drawer of printable shooting targets (Polish interface)")
 # Package managers show the description's lines as they are, so they are
@@ -33,7 +32,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${TARCZA_DEBIAN_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_SECTION "graphics")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TARCZA_HOMEPAGE_URL}")
