@@ -1,0 +1,50 @@
+// The renderer on arbitrary parameters: the side bounded so that a run stays
+// in memory, every other number and colour over its whole 32-bit range. It
+// returns a picture of the asked side or raises one of its own errors, and
+// nothing else happens.
+#include "platform/apptitle.h"
+#include "platform/sysutils.h"
+#include "target/drawtarget.h"
+#include "target/texts.h"
+
+#include <QGuiApplication>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz_drawtarget";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication application(argc, argv);
+    platform::SetApplicationTitle(target::ApplicationTitleText());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    std::uint32_t values[9] = {};
+    std::memcpy(values, data, std::min(size, sizeof values));
+    const auto number = [&](int i) { return static_cast<std::int32_t>(values[i]); };
+    // Side in [-8, 383]: negative sides, the small-side cases and real pictures.
+    const std::int32_t side = static_cast<std::int32_t>(values[0] % 392u) - 8;
+    const QString heading = size > sizeof values
+                                ? QString::fromUtf8(reinterpret_cast<const char*>(data) + sizeof values,
+                                                    static_cast<qsizetype>(std::min<std::size_t>(size - sizeof values, 64)))
+                                : target::HeadingText();
+    try {
+        const std::unique_ptr<platform::TBitmap> picture =
+            target::DrawTarget(heading, side, number(1), number(2), number(3), number(4), values[5], values[6], values[7]);
+        const std::int32_t expected = side > 0 ? side : 0;
+        if (!picture || picture->Width() != expected || picture->Height() != expected)
+            std::abort();
+    } catch (const platform::EZeroDivide&) {
+    } catch (const platform::EInvalidOp&) {
+    } catch (const platform::EOutOfResources&) {
+    }
+    return 0;
+}

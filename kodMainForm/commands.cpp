@@ -1,0 +1,76 @@
+// The two commands: "Generuj" renders the target into the preview, "Drukuj"
+// renders it again and prints it centred on the printable area, unscaled.
+#include "kodMainForm/mainform.h"
+#include "kodMainForm/module.h"
+#include "kodMainForm/commandtexts.h"
+#include "platform/application.h"
+#include "platform/msgbox.h"
+#include "platform/sound.h"
+#include "platform/sysutils.h"
+#include "target/drawtarget.h"
+
+using namespace platform;
+
+namespace {
+
+std::unique_ptr<TBitmap> RenderTarget(const TargetSettings& settings)
+{
+    return target::DrawTarget(settings.Heading, settings.Side, settings.Spacing, settings.Step, settings.Scoring,
+                              settings.FilledRings, settings.BackColor, settings.LineColor, settings.FontColor);
+}
+
+} // namespace
+
+void TMainForm::Button1Click(QObject* /*Sender*/)
+{
+    // A settings or renderer error leaves here, before the cue and with the
+    // preview as it was.
+    std::unique_ptr<TBitmap> picture = RenderTarget(ReadTargetSettings());
+    PlaySound(QStringLiteral("shoot0.wav"), nullptr, SND_FILENAME | SND_ASYNC);
+    Image1->Picture().Assign(*picture);
+    picture.reset();
+    // The preview repaints, and input queued during the render runs, before
+    // the command returns (a second click renders again, nested here).
+    Application->ProcessMessages();
+}
+
+void TMainForm::Button2Click(QObject* /*Sender*/)
+{
+    PlaySound(QStringLiteral("shoot1.wav"), nullptr, SND_FILENAME | SND_ASYNC);
+    // The picture is released on every way out of the command.
+    const std::unique_ptr<TBitmap> picture = RenderTarget(ReadTargetSettings());
+
+    if (!kodMainForm::TargetPrinter) {
+        MessageBox(this, kodMainForm::NoPrinterText(), kodMainForm::PrintErrorCaption(), MB_OK | MB_ICONERROR);
+        return;
+    }
+    TPrinter& printer = *kodMainForm::TargetPrinter;
+
+    printer.SetCopies(ReadCopyCount());
+    printer.Title = kodMainForm::JobTitle(printer.Copies());
+    printer.SetOrientation(TPrinterOrientation::poPortrait);
+    printer.BeginDoc();
+
+    TCanvas& canvas = printer.Canvas();
+    canvas.Lock();
+    bool locked = true;
+    try {
+        // Inside the job the page is the portrait page of the job's settings;
+        // each half truncates on its own.
+        const std::int32_t x = printer.PageWidth() / 2 - picture->Width() / 2;
+        const std::int32_t y = printer.PageHeight() / 2 - picture->Height() / 2;
+        canvas.Draw(x, y, *picture);
+        canvas.Unlock();
+        locked = false;
+        printer.EndDoc();
+    } catch (...) {
+        // A failure inside the job must not leave it open, or every later
+        // print would be refused as still in progress: the half-drawn page
+        // is dropped, and the error goes on to the error box.
+        if (locked)
+            canvas.Unlock();
+        if (printer.Printing())
+            printer.Abort();
+        throw;
+    }
+}
