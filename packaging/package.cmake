@@ -8,7 +8,9 @@
 #   libcanberra-pulse        libcanberra's PulseAudio/PipeWire backend, loaded as a module
 #   sound-theme-freedesktop  the default sound that replaces a cue that cannot be played
 #   fonts-dejavu-core        the face that fontconfig gives for the renderer's "Verdana"
-# Qt's platform plugins (xcb, wayland, offscreen) ship in libqt6gui6 on Debian 12.
+# Qt's X11 and offscreen platform plugins ship in libqt6gui6 on Debian 12;
+# its Wayland plugin is recommended (without it a Wayland desktop runs the
+# window through XWayland).
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "rysownik-tarcz")
 set(CPACK_PACKAGE_VENDOR "Brovik")
@@ -39,7 +41,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TARCZA_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcanberra-pulse, sound-theme-freedesktop, fonts-dejavu-core")
 # Printing goes to a CUPS server, normally the local one.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)
