@@ -38,10 +38,14 @@ expected_files()
     done | sort
 }
 
-# A fresh, empty working folder far from the build and the install.
-fresh_folder()
+# A fresh, empty working folder far from the build and the install, removed
+# when the check ends however it ends.
+cwd=""
+trap 'if [ -n "$cwd" ]; then rm -rf "$cwd"; fi' EXIT
+enter_fresh_folder()
 {
-    mktemp -d "${TMPDIR:-/tmp}/tarcza-cwd.XXXXXX"
+    cwd="$(mktemp -d "${TMPDIR:-/tmp}/tarcza-cwd.XXXXXX")"
+    cd "$cwd"
 }
 
 # Fails when an installed executable would load anything from the build
@@ -149,10 +153,8 @@ manual()
 
 cli()
 {
-    local exe="$prefix/bin/tarcza" cwd
-    cwd="$(fresh_folder)"
-    trap 'rm -rf "$cwd"' RETURN
-    cd "$cwd"
+    local exe="$prefix/bin/tarcza"
+    enter_fresh_folder
     # No display and no platform chosen: the renderer must get by alone.
     env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$exe" --side 300 -o tarcza.png || fail "tarcza failed"
     case "$(file -b tarcza.png)" in
@@ -176,16 +178,14 @@ sounds()
         echo "the window program is not part of the build yet"
         exit "$skip"
     fi
-    local probe="$5" other="$work/sounds-root" cwd name file
+    local probe="$5" other="$work/sounds-root" name file
     # An install of its own, so that the probe beside the program does not
     # change the install the other checks read.
     rm -rf "$other"
     cmake --install "$build" --prefix "$other/usr" >/dev/null || fail "cmake --install failed"
     check_executable "$other/usr/bin/rysownik-tarcz"
     cp "$probe" "$other/usr/bin/"
-    cwd="$(fresh_folder)"
-    trap 'rm -rf "$cwd"' RETURN
-    cd "$cwd"
+    enter_fresh_folder
     "$other/usr/bin/$(basename "$probe")" >found.txt || fail "the sound probe failed"
     cat found.txt
     for name in load0.wav load1.wav shoot0.wav shoot1.wav; do
