@@ -2,7 +2,7 @@
 # Checks of the installed program and of its Debian package, one CTest test
 # per check:
 #   checks.sh CHECK BUILD_DIR WORK_DIR WITH_APP [SOUND_PROBE]
-# WITH_APP is 1 once the window program is part of the build. "install"
+# WITH_APP is 1 once the window program is in the build. "install"
 # installs into WORK_DIR/root with the prefix /usr below it and writes the
 # list of installed files; the other checks read that install.
 set -euo pipefail
@@ -175,7 +175,7 @@ cli()
 sounds()
 {
     if [ "$with_app" != 1 ]; then
-        echo "the window program is not part of the build yet"
+        echo "the window program is not in the build yet"
         exit "$skip"
     fi
     local probe="$5" other="$work/sounds-root" name file
