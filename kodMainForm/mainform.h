@@ -1,0 +1,95 @@
+// The main window: the settings column, the preview, and the settings
+// mapping that both commands read the window through.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+#include "platform/graphics.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+// The nine arguments of DrawTarget as the window gives them.
+struct TargetSettings {
+    QString Heading;
+    std::int32_t Side = 0;
+    std::int32_t Spacing = 0;
+    std::int32_t Step = 0;
+    std::int32_t Scoring = 0;
+    std::int32_t FilledRings = 0;
+    platform::TColor BackColor = platform::clWhite;
+    platform::TColor LineColor = platform::clBlack;
+    platform::TColor FontColor = platform::clBlack;
+};
+
+class TMainForm : public platform::TForm {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+
+    // Components, owned by the window.
+    platform::TGroupBox* GroupBox1 = nullptr;
+    platform::TButton* Button1 = nullptr;
+    platform::TSpinEdit* SpinEdit1 = nullptr;
+    platform::TLabel* Label1 = nullptr;
+    platform::TSpinEdit* SpinEdit2 = nullptr;
+    platform::TLabel* Label2 = nullptr;
+    platform::TPanel* Panel1 = nullptr;
+    platform::TLabel* Label4 = nullptr;
+    platform::TPanel* Panel2 = nullptr;
+    platform::TLabel* Label5 = nullptr;
+    platform::TColorDialog* Linie = nullptr;
+    platform::TColorDialog* Tlo = nullptr;
+    platform::TLabel* Label3 = nullptr;
+    platform::TComboBox* ComboBox1 = nullptr;
+    platform::TImage* Image1 = nullptr;
+    platform::TLabel* Label6 = nullptr;
+    platform::TSpinEdit* SpinEdit3 = nullptr;
+    platform::TLabel* Label7 = nullptr;
+    platform::TSpinEdit* SpinEdit4 = nullptr;
+    platform::TLabel* Label8 = nullptr;
+    platform::TPanel* Panel3 = nullptr;
+    platform::TColorDialog* kolor_czcionki = nullptr;
+    platform::TButton* Button2 = nullptr;
+    platform::TSpinEdit* SpinEdit5 = nullptr;
+    platform::TLabel* Label9 = nullptr;
+    platform::TLabel* Label10 = nullptr;
+    platform::TLabel* Label11 = nullptr;
+    platform::TLabel* Label12 = nullptr;
+    platform::TLabel* Label13 = nullptr;
+    platform::TLabel* Label14 = nullptr;
+
+    // Handlers, bound by the layout.
+    void Button1Click(QObject* Sender);
+    void Panel1Click(QObject* Sender);
+    void Panel2Click(QObject* Sender);
+    void Panel3Click(QObject* Sender);
+    void FormCreate(QObject* Sender);
+    void Button2Click(QObject* Sender);
+    void FormClose(QObject* Sender, platform::TCloseAction& Action);
+    void Label12Click(QObject* Sender);
+
+    // The settings as both commands read them, in the order Step, Scoring,
+    // FilledRings, BackColor, LineColor, FontColor, Spacing, Side. A scoring
+    // without a selected entry raises the conversion error, and nothing after
+    // it is read.
+    TargetSettings ReadTargetSettings();
+    // The number of copies to print.
+    std::int32_t ReadCopyCount();
+
+    // Told of every control or dialog the settings are read from, as it is
+    // read (for tests of the order of reading).
+    std::function<void(QObject* Source)> OnSettingRead;
+
+private:
+    void chooseColour(platform::TColorDialog* dialog, platform::TPanel* swatch);
+    void noteRead(QObject* source);
+};
+
+// Builds the window's controls from its layout and binds its events.
+void BuildMainFormLayout(TMainForm& form);
+
+extern TMainForm* MainForm;

@@ -1,0 +1,75 @@
+// A print system in memory, for tests: printers, their settings and page,
+// and the failures of a real system are set up by hand; each job that is
+// submitted is recorded with its page as a picture, and every call is
+// counted.
+//
+//   auto system = std::make_shared<platform::MemoryPrintSystem>();
+//   system->printableSize = QSize(400, 600);
+//   platform::TPrinter printer(system);
+//   ... print ...
+//   system->jobs.at(0).page  // the 400 x 600 page as drawn
+#pragma once
+
+#include "platform/printers.h"
+
+#include <QImage>
+
+#include <cerrno>
+#include <vector>
+
+namespace platform {
+
+class MemoryPrintSystem : public PrintSystem {
+public:
+    // What the system answers. Change it at any time; a context keeps the
+    // settings and page size it was made with.
+    QString defaultPrinter = QStringLiteral("Drukarka");
+    QStringList printers = {QStringLiteral("Drukarka")};
+    // The portrait printable area; a landscape context reports it turned.
+    QSize printableSize{2480, 3508};
+    // The printers' default settings.
+    DeviceSettings defaults;
+    // The printers give no settings (they are selected without them).
+    bool noDeviceSettings = false;
+    // No context can be made.
+    bool contextFails = false;
+    // The system cannot be asked for its default printer: EOSError with
+    // this error number (0: "A call to an OS function failed").
+    bool unreachable = false;
+    int unreachableError = ECONNREFUSED;
+    // Not empty: every job is refused with this message.
+    QString refusal;
+
+    struct Job {
+        QString printer;
+        QString title;
+        std::int16_t copies = 0;
+        TPrinterOrientation orientation = TPrinterOrientation::poPortrait;
+        QImage page; // the printable area, white where nothing was drawn
+    };
+    // The jobs submitted, in order.
+    std::vector<Job> jobs;
+
+    struct Calls {
+        int defaultPrinter = 0;
+        int printers = 0;
+        int openPrinter = 0;
+        int createContext = 0;
+        int pageSize = 0;
+        int startDoc = 0;
+        int endDoc = 0;
+        int abortDoc = 0;
+    };
+    Calls calls;
+
+    QString DefaultPrinter() override;
+    QStringList Printers() override;
+    std::optional<DeviceSettings> OpenPrinter(const QString& name) override;
+    std::unique_ptr<PrintContext> CreateContext(const QString& name, const DeviceSettings* settings,
+                                                bool forJob) override;
+
+private:
+    class Context;
+};
+
+} // namespace platform

@@ -1,0 +1,155 @@
+// The printer object: the platform's TPrinter state machine over a print
+// system.
+//
+// TPrinter guards the order of calls and raises the platform's refusals; the
+// print system behind it answers the questions and takes the jobs. There is
+// one real print system (the CUPS spooler, CupsPrintSystem) and an in-memory
+// one for tests (MemoryPrintSystem); the process-wide choice is made with
+// SetPrintSystem, and a TPrinter keeps the one it was created with.
+//
+// All lengths are printer pixels of the printable area; on the canvas (0, 0)
+// is the printable area's top-left corner.
+#pragma once
+
+#include "platform/graphics.h"
+#include "platform/sysutils.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class QPainter;
+class QPaintDevice;
+
+namespace platform {
+
+// A refusal of the printer object. The messages are the platform's own.
+class EPrinter : public Exception {
+public:
+    using Exception::Exception;
+};
+
+enum class TPrinterOrientation { poPortrait, poLandscape };
+
+// The object's own copy of a printer's settings. The copy count is the
+// platform's 16-bit signed field.
+struct DeviceSettings {
+    std::int16_t copies = 1;
+    TPrinterOrientation orientation = TPrinterOrientation::poPortrait;
+    bool operator==(const DeviceSettings&) const = default;
+};
+
+// A printer context: answers questions about the page and, made for a job,
+// holds its one page. Made with the settings it was given; they do not change
+// for its life.
+class PrintContext {
+public:
+    virtual ~PrintContext() = default;
+    // The printable area in printer pixels for this context's settings.
+    virtual QSize PageSize() = 0;
+    // Starts a document named `title` and its one page; gives the page's
+    // printable area in printer pixels, which drawing is clipped to.
+    virtual QSize StartDoc(const QString& title) = 0;
+    // The page's painter while a document is open: printer pixels, origin at
+    // the printable area's top-left corner. Callers save and restore its state.
+    virtual QPainter& Painter() = 0;
+    // The device whose font metrics text on the page uses.
+    virtual QPaintDevice* MetricsDevice() = 0;
+    // Ends the page and the document and hands it to the spooler. Pending
+    // window messages run while it is handed over. A spooler that refuses
+    // the job raises EPrinter with the spooler's message; the document is
+    // closed either way.
+    virtual void EndDoc() = 0;
+    // Ends the page and drops the document: nothing is submitted.
+    virtual void AbortDoc() = 0;
+};
+
+// The interface to the print system.
+class PrintSystem {
+public:
+    virtual ~PrintSystem() = default;
+    // The name of the system's default printer; empty when it has none.
+    // A system that cannot be asked raises EOSError.
+    virtual QString DefaultPrinter() = 0;
+    // The installed printers by name. Called right after DefaultPrinter and
+    // may answer from the same query.
+    virtual QStringList Printers() = 0;
+    // Opens a printer and gives its default settings; nothing when the
+    // printer cannot be opened or gives no settings.
+    virtual std::optional<DeviceSettings> OpenPrinter(const QString& name) = 0;
+    // A context for the printer with these settings (null: the printer's own
+    // defaults); `forJob` asks for one that can print. Null when none can be
+    // made.
+    virtual std::unique_ptr<PrintContext> CreateContext(const QString& name, const DeviceSettings* settings,
+                                                        bool forJob) = 0;
+};
+
+// The CUPS spooler that the environment names (CUPS_SERVER, client.conf),
+// or, with `server`, the one at that socket path or host[:port].
+std::shared_ptr<PrintSystem> CupsPrintSystem();
+std::shared_ptr<PrintSystem> CupsPrintSystem(const QString& server);
+
+// The print system that new printer objects use; by default the CUPS one.
+void SetPrintSystem(std::shared_ptr<PrintSystem> system);
+std::shared_ptr<PrintSystem> CurrentPrintSystem();
+
+class TPrinter {
+public:
+    // Touches no printer: the default printer is chosen at the first need.
+    explicit TPrinter(std::shared_ptr<PrintSystem> system = CurrentPrintSystem());
+    // An open job is ended first, so the page drawn so far is spooled.
+    ~TPrinter();
+    TPrinter(const TPrinter&) = delete;
+    TPrinter& operator=(const TPrinter&) = delete;
+
+    std::int32_t PageWidth();
+    std::int32_t PageHeight();
+    std::int32_t Copies();
+    void SetCopies(std::int32_t copies);
+    TPrinterOrientation Orientation();
+    void SetOrientation(TPrinterOrientation orientation);
+
+    // Names the document to the spooler; taken at BeginDoc.
+    QString Title;
+
+    bool Printing() const { return printing_; }
+    bool Aborted() const { return aborted_; }
+    void BeginDoc();
+    void EndDoc();
+    // Cancels the open job: nothing is submitted.
+    void Abort();
+    TCanvas& Canvas();
+
+private:
+    class Surface;
+    enum class ContextKind { None, Information, Device };
+
+    void selectPrinter();
+    PrintContext& context(ContextKind kind);
+    void dropContext();
+    DeviceSettings& settings();
+    void refuseWhilePrinting() const;
+    void requireJob() const;
+    void endJob(bool submit);
+
+    std::shared_ptr<PrintSystem> system_;
+    bool selected_ = false;
+    QString printer_;
+    std::optional<QStringList> printers_;
+    std::optional<DeviceSettings> settings_;
+    std::unique_ptr<PrintContext> context_;
+    ContextKind contextKind_ = ContextKind::None;
+    bool printing_ = false;
+    bool aborted_ = false;
+    // The job is being handed to the spooler; messages run meanwhile.
+    bool handingOver_ = false;
+    QSize jobPage_;
+    std::unique_ptr<Surface> surface_;
+    std::unique_ptr<TCanvas> canvas_;
+};
+
+} // namespace platform
