@@ -182,6 +182,47 @@ private slots:
         QCOMPARE(int(system->jobs.size()), jobs);
     }
 
+    // New printer objects take the installed print system; none installed
+    // means the CUPS one.
+    void installedPrintSystem()
+    {
+        auto system = makeSystem(Setup::Normal);
+        platform::SetPrintSystem(system);
+        QCOMPARE(platform::CurrentPrintSystem(), std::static_pointer_cast<platform::PrintSystem>(system));
+        {
+            TPrinter printer;
+            QCOMPARE(printer.PageWidth(), 40);
+        }
+        QCOMPARE(system->calls.defaultPrinter, 1);
+        platform::SetPrintSystem(nullptr);
+        const auto fallback = platform::CurrentPrintSystem();
+        QVERIFY(fallback != nullptr);
+        QVERIFY(std::dynamic_pointer_cast<MemoryPrintSystem>(fallback) == nullptr);
+    }
+
+    // Text on the page is measured and drawn with the page's own device.
+    void textOnThePage()
+    {
+        auto system = makeSystem(Setup::Normal);
+        system->printableSize = QSize(200, 100);
+        TPrinter printer(system);
+        QVERIFY_THROWS_EXCEPTION(EPrinter, printer.Canvas().TextWidth(QStringLiteral("10")));
+        printer.BeginDoc();
+        platform::TCanvas& canvas = printer.Canvas();
+        canvas.Font.Height = 20;
+        canvas.Font.Color = platform::clBlack;
+        canvas.Brush.Style = platform::TBrushStyle::bsClear;
+        const std::int32_t width = canvas.TextWidth(QStringLiteral("10"));
+        const std::int32_t height = canvas.TextHeight(QStringLiteral("10"));
+        QVERIFY(width > 0);
+        QCOMPARE(height, 20);
+        canvas.TextOut(50, 30, QStringLiteral("10"));
+        printer.EndDoc();
+        const QRect ink = testsupport::InkBounds(system->jobs.at(0).page, QRect(0, 0, 200, 100), platform::clWhite);
+        QVERIFY2(QRect(50, 30, width, height).contains(ink) && !ink.isEmpty(), qPrintable(QStringLiteral("%1,%2 %3x%4")
+            .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+    }
+
     void creationTouchesNoPrinter()
     {
         auto system = makeSystem(Setup::NoPrinters);
