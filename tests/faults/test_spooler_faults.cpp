@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <optional>
 
@@ -209,6 +210,37 @@ private slots:
         QVERIFY(startSpooler());
         printsAgain(window, 4);
         QCOMPARE(window->Label14->Caption(), page);
+    }
+
+    // The spooler stops while the page is being handed to it (the window's
+    // messages run between the parts of the upload, and the stop comes from
+    // there): the refusal reaches the error box, the printer object is not
+    // left in a job, nothing is printed, and the next print after the
+    // spooler is back goes through.
+    void spoolerStoppedWhileAJobIsHandedOver()
+    {
+        faults::Window window;
+        QCOMPARE(boxes_->take(), QStringList());
+
+        bool stopped = false;
+        // Nothing runs the event loop before the upload does.
+        QTimer::singleShot(0, this, [&] { stopped = stopSpooler(); });
+        window->SpinEdit2->SetValue(2000);
+        window->SpinEdit5->SetValue(5);
+        window.print();
+        QVERIFY(stopped);
+        // The connection broke before the spooler answered: the system's
+        // reason (the error number depends on how far the upload got).
+        const QStringList shown = boxes_->take();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].startsWith(QStringLiteral("System Error.  Code: ")), qPrintable(shown[0]));
+        qInfo("the error of a spooler stopped during the upload: %s", qPrintable(shown[0]));
+        QVERIFY(!kodMainForm::TargetPrinter->Printing());
+        QCOMPARE(storedJobs(out()).size(), std::size_t(0));
+        generatesStill(window);
+
+        QVERIFY(startSpooler());
+        printsAgain(window, 5);
     }
 
     // The default queue is deleted while the window is open: the printer
