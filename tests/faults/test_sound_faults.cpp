@@ -114,6 +114,7 @@ class SoundFaultsTest : public QObject {
 
     QString dir_;
     QString log_;
+    int serverRuns_ = 0;
     QString cues_;
     QProcess server_;
     std::optional<faults::MessageBoxes> boxes_;
@@ -154,6 +155,43 @@ class SoundFaultsTest : public QObject {
 
     qint64 logSize() const { return QFileInfo(log_).size(); }
 
+    // Starts the sound server with a log of its own and waits until it
+    // answers. It keeps everything under the private folder.
+    bool startServer()
+    {
+        log_ = dir_ + QStringLiteral("/server-%1.log").arg(++serverRuns_);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), dir_);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_ + QStringLiteral("/run"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_ + QStringLiteral("/config"));
+        environment.insert(QStringLiteral("XDG_STATE_HOME"), dir_ + QStringLiteral("/state"));
+        server_.setProcessEnvironment(environment);
+        server_.setProcessChannelMode(QProcess::MergedChannels);
+        server_.setStandardOutputFile(dir_ + QStringLiteral("/server.out"), QIODevice::Append);
+        server_.start(QStringLiteral("pulseaudio"),
+                      {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                       QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-level=info"),
+                       QStringLiteral("--log-target=file:") + log_, QStringLiteral("-L"),
+                       QStringLiteral("module-null-sink"), QStringLiteral("-L"),
+                       QStringLiteral("module-native-protocol-unix socket=%1/native auth-anonymous=1").arg(dir_)});
+        if (!server_.waitForStarted(10000))
+            return false;
+        if (!QTest::qWaitFor([&] { return serverAnswers(); }, 20000)) {
+            qWarning("the sound server did not start");
+            return false;
+        }
+        return true;
+    }
+
+    void stopServer()
+    {
+        server_.terminate();
+        if (!server_.waitForFinished(10000)) {
+            server_.kill();
+            server_.waitForFinished(10000);
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -164,34 +202,16 @@ private slots:
         QByteArray dir = "/tmp/tarcza-pulse-XXXXXX";
         QVERIFY(mkdtemp(dir.data()) != nullptr);
         dir_ = QString::fromLocal8Bit(dir);
-        log_ = dir_ + QStringLiteral("/server.log");
         cues_ = dir_ + QStringLiteral("/cues");
         QVERIFY(QDir().mkpath(cues_));
         QVERIFY(QDir().mkpath(dir_ + QStringLiteral("/run")));
         QFile::setPermissions(dir_ + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                                  QFileDevice::ExeOwner);
 
-        // The server keeps everything of its own under the private folder.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), dir_);
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_ + QStringLiteral("/run"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_ + QStringLiteral("/config"));
-        environment.insert(QStringLiteral("XDG_STATE_HOME"), dir_ + QStringLiteral("/state"));
-        server_.setProcessEnvironment(environment);
-        server_.setProcessChannelMode(QProcess::MergedChannels);
-        server_.setStandardOutputFile(dir_ + QStringLiteral("/server.out"));
-        const QString socket = dir_ + QStringLiteral("/native");
-        server_.start(QStringLiteral("pulseaudio"),
-                      {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                       QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-level=info"),
-                       QStringLiteral("--log-target=file:") + log_, QStringLiteral("-L"),
-                       QStringLiteral("module-null-sink"), QStringLiteral("-L"),
-                       QStringLiteral("module-native-protocol-unix socket=%1 auth-anonymous=1").arg(socket)});
-        QVERIFY(server_.waitForStarted(10000));
         // The client side reaches that server only, and keeps its cookie there too.
-        qputenv("PULSE_SERVER", ("unix:" + socket).toLocal8Bit());
+        qputenv("PULSE_SERVER", ("unix:" + dir_ + QStringLiteral("/native")).toLocal8Bit());
         qputenv("PULSE_COOKIE", (dir_ + QStringLiteral("/cookie")).toLocal8Bit());
-        QVERIFY2(QTest::qWaitFor([&] { return serverAnswers(); }, 20000), "the sound server did not start");
+        QVERIFY(startServer());
 
         // The window on the program's real player; a printer in memory,
         // since no printing happens here.
@@ -213,11 +233,7 @@ private slots:
         window_.reset();
         boxes_.reset();
         platform::SetPrintSystem(nullptr);
-        server_.terminate();
-        if (!server_.waitForFinished(10000)) {
-            server_.kill();
-            server_.waitForFinished(10000);
-        }
+        stopServer();
         QDir::setCurrent(QDir::tempPath());
         QDir(dir_).removeRecursively();
     }
@@ -270,6 +286,29 @@ private slots:
         // The command ran to its end without a word.
         QCOMPARE(boxes_->take(), QStringList());
         QCOMPARE((*window_)->Image1->Picture().Width(), side);
+    }
+
+    // The sound server goes away and comes back while the window is open (a
+    // desktop's sound server restarting): the cues in between are lost
+    // without a word, and the next one plays on the new server.
+    void serverRestartedDuringTheRun()
+    {
+        QFile::remove(cues_ + QStringLiteral("/shoot0.wav"));
+        QDir(cues_ + QStringLiteral("/shoot0.wav")).removeRecursively();
+        stopServer();
+        (*window_)->SpinEdit2->SetValue(++side_);
+        window_->generate();
+        QCOMPARE(boxes_->take(), QStringList());
+        QCOMPARE((*window_)->Image1->Picture().Width(), side_);
+
+        QVERIFY(startServer());
+        const qint64 before = logSize();
+        (*window_)->SpinEdit2->SetValue(++side_);
+        window_->generate();
+        const std::optional<PlayedStream> played = nextStream(before);
+        QVERIFY2(played.has_value(), "the cue reached the new sound server");
+        QCOMPARE(played->property("event.id"), QStringLiteral("bell"));
+        QCOMPARE(boxes_->take(), QStringList());
     }
 };
 
