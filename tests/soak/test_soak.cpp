@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <dirent.h>
@@ -92,11 +93,14 @@ std::map<int, QString> openDescriptors()
     return open;
 }
 
+// The descriptors as "fd -> what", a socket or pipe without its inode
+// number: one closed and made again in its place is not left behind.
 QStringList describe(const std::map<int, QString>& descriptors)
 {
+    static const QRegularExpression inode(QStringLiteral("^(socket|pipe):\\[\\d+\\]$"));
     QStringList lines;
     for (const auto& [fd, target] : descriptors)
-        lines.append(QStringLiteral("%1 -> %2").arg(fd).arg(target));
+        lines.append(QStringLiteral("%1 -> %2").arg(fd).arg(QString(target).replace(inode, QStringLiteral("\\1"))));
     return lines;
 }
 
