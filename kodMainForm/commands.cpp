@@ -3,7 +3,7 @@
 #include "kodMainForm/mainform.h"
 #include "kodMainForm/module.h"
 #include "kodMainForm/commandtexts.h"
-#include "platform/application.h"
+#include "platform/events.h"
 #include "platform/msgbox.h"
 #include "platform/sound.h"
 #include "platform/sysutils.h"
@@ -31,7 +31,7 @@ void TMainForm::Button1Click(QObject* /*Sender*/)
     picture.reset();
     // The preview repaints, and input queued during the render runs, before
     // the command returns (a second click renders again, nested here).
-    Application->ProcessMessages();
+    platform::ProcessMessages();
 }
 
 void TMainForm::Button2Click(QObject* /*Sender*/)

@@ -2,7 +2,7 @@
 // the printer's page and the defaults derived from it; the closing cue.
 #include "kodMainForm/mainform.h"
 #include "kodMainForm/module.h"
-#include "platform/application.h"
+#include "platform/events.h"
 #include "platform/sound.h"
 #include "platform/sysutils.h"
 
@@ -13,7 +13,7 @@ using namespace platform;
 void TMainForm::FormCreate(QObject* /*Sender*/)
 {
     // 1. Let what is pending run; the window is not visible yet.
-    Application->ProcessMessages();
+    platform::ProcessMessages();
 
     // 2. The start cue plays on while start-up continues.
     PlaySound(QStringLiteral("load0.wav"), nullptr, SND_FILENAME | SND_ASYNC);

@@ -308,7 +308,19 @@ void TImage::paintEvent(QPaintEvent* event)
     const QRect target = DestRect();
     if (target.isEmpty())
         return;
-    painter.drawImage(target.topLeft(), reduced_.At(picture_.Image(), target.size()));
+    // The rectangle is in Qt's device-independent pixels; a picture larger
+    // than the screen pixels it covers is reduced to exactly those, so that
+    // nothing is scaled a second time.
+    const QImage& source = picture_.Image();
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels(qRound(target.width() * ratio), qRound(target.height() * ratio));
+    // (The reduction only shrinks; a stretched picture enlarged along one
+    // side is left to Qt.)
+    const bool reduce = pixels.width() <= source.width() && pixels.height() <= source.height();
+    if (reduce && pixels != source.size())
+        painter.drawImage(target, reduced_.At(source, pixels));
+    else
+        painter.drawImage(target, source);
 }
 
 // ---------------------------------------------------------------- spin edit

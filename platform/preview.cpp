@@ -45,33 +45,47 @@ QImage ReducePicture(const QImage& picture, QSize size)
     QImage reduced(size, QImage::Format_RGB32);
     if (reduced.isNull() || sw <= 0 || sh <= 0)
         return reduced;
-    // Each target pixel averages the source pixels whose centres fall into it.
-    std::vector<int> columnOf(static_cast<std::size_t>(sw));
-    std::vector<int> countX(std::size_t(tw), 0);
-    for (int x = 0; x < sw; ++x) {
-        columnOf[std::size_t(x)] = std::min(tw - 1, int((std::int64_t(2 * x + 1) * tw) / (2 * std::int64_t(sw))));
-        ++countX[std::size_t(columnOf[std::size_t(x)])];
-    }
-    std::vector<std::uint32_t> sums(std::size_t(tw) * 3);
+    // Each target pixel averages the source pixels whose centres fall into
+    // it: for each target column a run [runStart[c], runStart[c + 1]) of
+    // source columns.
+    const auto columns = static_cast<std::size_t>(std::max(tw, 1));
+    std::vector<int> runStart(columns + 1, sw);
+    for (int x = sw - 1; x >= 0; --x)
+        runStart[std::size_t(std::min(tw - 1, int((std::int64_t(2 * x + 1) * tw) / (2 * std::int64_t(sw)))))] = x;
+    for (int c = tw - 1; c >= 0; --c) // columns that no source pixel falls into
+        runStart[std::size_t(c)] = std::min(runStart[std::size_t(c)], runStart[std::size_t(c) + 1]);
+    // Red and blue are summed side by side in one word, green in another:
+    // a run of up to 256 pixels cannot carry one lane into the next.
+    constexpr int kPackedRun = 256;
+    std::vector<std::uint32_t> sums(columns * 3);
     int sy = 0;
     for (int y = 0; y < th; ++y) {
         std::fill(sums.begin(), sums.end(), 0u);
         int rows = 0;
         for (; sy < sh && std::min(th - 1, int((std::int64_t(2 * sy + 1) * th) / (2 * std::int64_t(sh)))) == y; ++sy, ++rows) {
             const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
-            for (int x = 0; x < sw; ++x) {
-                std::uint32_t* sum = &sums[std::size_t(columnOf[std::size_t(x)]) * 3];
-                const QRgb p = line[x];
-                sum[0] += (p >> 16) & 0xFF;
-                sum[1] += (p >> 8) & 0xFF;
-                sum[2] += p & 0xFF;
+            for (int c = 0; c < tw; ++c) {
+                std::uint32_t* sum = &sums[std::size_t(c) * 3];
+                const int end = runStart[std::size_t(c) + 1];
+                for (int x = runStart[std::size_t(c)]; x < end;) {
+                    const int stop = std::min(end, x + kPackedRun);
+                    std::uint32_t redBlue = 0, green = 0;
+                    for (; x < stop; ++x) {
+                        redBlue += line[x] & 0x00FF00FFu;
+                        green += line[x] & 0x0000FF00u;
+                    }
+                    sum[0] += redBlue >> 16;
+                    sum[1] += green >> 8;
+                    sum[2] += redBlue & 0xFFFFu;
+                }
             }
         }
         auto* out = reinterpret_cast<QRgb*>(reduced.scanLine(y));
-        for (int x = 0; x < tw; ++x) {
-            const std::uint32_t n = std::uint32_t(std::max(1, countX[std::size_t(x)] * rows));
-            const std::uint32_t* sum = &sums[std::size_t(x) * 3];
-            out[x] = qRgb(int((sum[0] + n / 2) / n), int((sum[1] + n / 2) / n), int((sum[2] + n / 2) / n));
+        for (int c = 0; c < tw; ++c) {
+            const int width = runStart[std::size_t(c) + 1] - runStart[std::size_t(c)];
+            const std::uint32_t n = std::uint32_t(std::max(1, width * rows));
+            const std::uint32_t* sum = &sums[std::size_t(c) * 3];
+            out[c] = qRgb(int((sum[0] + n / 2) / n), int((sum[1] + n / 2) / n), int((sum[2] + n / 2) / n));
         }
     }
     return reduced;

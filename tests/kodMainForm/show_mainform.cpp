@@ -1,7 +1,11 @@
 // Shows the main window as it opens, for looking at it (not a test).
 // With a file name as its argument it saves a picture of the screen there
-// once the window is up, and ends.
+// once the window is up, and ends; with "target" after it, the preview
+// first gets a target rendered from the settings as they stand.
 #include "kodMainForm/mainform.h"
+#include "platform/apptitle.h"
+#include "target/drawtarget.h"
+#include "target/texts.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -13,9 +17,19 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication application(qtArgc, qtArgv);
+    platform::SetApplicationTitle(target::ApplicationTitleText());
     TMainForm form;
     MainForm = &form;
     form.DoCreate();
+    if (argc > 2 && QByteArray(argv[2]) == "target") {
+        const TargetSettings s = form.ReadTargetSettings();
+        const auto picture = target::DrawTarget(s.Heading, s.Side, s.Spacing, s.Step, s.Scoring, s.FilledRings,
+                                                s.BackColor, s.LineColor, s.FontColor);
+        form.Image1->Picture().Assign(*picture);
+        form.Panel1->SetColor(form.Linie->Color);
+        form.Panel2->SetColor(form.Tlo->Color);
+        form.Panel3->SetColor(form.kolor_czcionki->Color);
+    }
     form.show();
     if (argc > 1) {
         const QString file = QString::fromLocal8Bit(argv[1]);

@@ -10,28 +10,18 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QTest>
+
+#include "tests/support/window.h"
 #include <QTimer>
 
 #include <memory>
 #include <optional>
 
 using namespace platform;
+using testsupport::onColourDialog;
 
 namespace {
 
-// Runs `act` on the colour dialog as soon as it is open (from inside its own
-// modal loop).
-void onColourDialog(std::function<void(QColorDialog&)> act, int attempts = 200)
-{
-    QTimer::singleShot(0, [act = std::move(act), attempts] {
-        if (auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
-            act(*dialog);
-            return;
-        }
-        if (attempts > 0)
-            onColourDialog(act, attempts - 1);
-    });
-}
 
 QString nameOf(const QObject* object)
 {

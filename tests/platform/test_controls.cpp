@@ -13,30 +13,21 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDir>
+#include <QInputMethodEvent>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "tests/support/window.h"
 #include <QTimer>
 
 #include <limits>
 #include <memory>
 
 using namespace platform;
+using testsupport::onColourDialog;
 
 namespace {
 
-// Runs `act` on the colour dialog as soon as it is open (from inside its own
-// modal loop). Gives up, closing whatever modal window is up, if none opens.
-void onColourDialog(std::function<void(QColorDialog&)> act, int attempts = 200)
-{
-    QTimer::singleShot(0, [act = std::move(act), attempts] {
-        if (auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
-            act(*dialog);
-            return;
-        }
-        if (attempts > 0)
-            onColourDialog(act, attempts - 1);
-    });
-}
 
 // Types `text` key by key; characters beyond ASCII come as keys with text,
 // as a keyboard layout gives them.
@@ -48,6 +39,14 @@ void typeText(QWidget* widget, const QString& text)
         else
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+// The colour at (x, y) in a widget's picture, (x, y) in its own pixels
+// whatever the screen's scaling.
+QColor colourAt(const QImage& picture, int x, int y)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    return QColor(picture.pixel(int(x * ratio), int(y * ratio)));
 }
 
 } // namespace
@@ -195,6 +194,30 @@ private slots:
         TSpinEdit* edit = freshEdit(0, 0, QStringLiteral("45"));
         QCOMPARE(edit->selectedText(), QStringLiteral("45"));
         typeText(edit, typed);
+        QCOMPARE(edit->Text(), text);
+        QCOMPARE(beeps_, beeps);
+    }
+
+    // Composed and input-method text passes the same filter as typing.
+    void spinInputMethodText_data()
+    {
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("digit") << "5" << "455" << 0;
+        QTest::newRow("composed letter") << QString::fromUtf8("é") << "45" << 1;
+        QTest::newRow("digits and a letter") << "1x" << "45" << 1;
+    }
+    void spinInputMethodText()
+    {
+        QFETCH(QString, commit);
+        QFETCH(QString, text);
+        QFETCH(int, beeps);
+        TSpinEdit* edit = freshEdit(0, 0, QStringLiteral("45"));
+        QTest::keyClick(edit, Qt::Key_End);
+        QInputMethodEvent event;
+        event.setCommitString(commit);
+        QApplication::sendEvent(edit, &event);
         QCOMPARE(edit->Text(), text);
         QCOMPARE(beeps_, beeps);
     }
@@ -422,10 +445,10 @@ private slots:
         panel->SetColor(clRed);
         QCOMPARE(panel->Color(), clRed);
         const QImage picture = panel->grab().toImage();
-        QCOMPARE(QColor(picture.pixel(60, 20)), QColor(Qt::red));
+        QCOMPARE(colourAt(picture, 60, 20), QColor(Qt::red));
         // The one-pixel bevel is not the interior's colour.
-        QVERIFY(QColor(picture.pixel(0, 0)) != QColor(Qt::red));
-        QCOMPARE(QColor(picture.pixel(1, 1)), QColor(Qt::red));
+        QVERIFY(colourAt(picture, 0, 0) != QColor(Qt::red));
+        QCOMPARE(colourAt(picture, 1, 1), QColor(Qt::red));
         QTest::mouseClick(panel, Qt::LeftButton);
         QCOMPARE(senders, QList<QObject*>{panel});
         // A press that ends outside the panel is no click.
@@ -497,8 +520,8 @@ private slots:
         TImage image;
         image.resize(40, 30);
         const QImage shown = image.grab().toImage();
-        QCOMPARE(QColor(shown.pixel(0, 0)), ToQColor(clBtnFace));
-        QCOMPARE(QColor(shown.pixel(39, 29)), ToQColor(clBtnFace));
+        QCOMPARE(colourAt(shown, 0, 0), ToQColor(clBtnFace));
+        QCOMPARE(colourAt(shown, 39, 29), ToQColor(clBtnFace));
     }
 
     // The image keeps its own copy, placed anew at every repaint.
@@ -521,21 +544,21 @@ private slots:
         QCOMPARE(image.Picture().Width(), 500);
         QCOMPARE(image.DestRect(), QRect(101, 87, 500, 500));
         QImage shown = image.grab().toImage();
-        QCOMPARE(QColor(shown.pixel(101, 87)), QColor(Qt::red));
-        QCOMPARE(QColor(shown.pixel(600, 586)), QColor(Qt::red));
-        QCOMPARE(QColor(shown.pixel(100, 87)), ToQColor(clBtnFace));
-        QCOMPARE(QColor(shown.pixel(601, 586)), ToQColor(clBtnFace));
+        QCOMPARE(colourAt(shown, 101, 87), QColor(Qt::red));
+        QCOMPARE(colourAt(shown, 600, 586), QColor(Qt::red));
+        QCOMPARE(colourAt(shown, 100, 87), ToQColor(clBtnFace));
+        QCOMPARE(colourAt(shown, 601, 586), ToQColor(clBtnFace));
         // Narrowed: reduced to fit, centred, without a new picture.
         image.resize(400, 675);
         QCOMPARE(image.DestRect(), QRect(0, 137, 400, 400));
         shown = image.grab().toImage();
-        QCOMPARE(QColor(shown.pixel(200, 137)), QColor(Qt::red));
-        QCOMPARE(QColor(shown.pixel(200, 136)), ToQColor(clBtnFace));
-        QCOMPARE(QColor(shown.pixel(200, 537)), ToQColor(clBtnFace));
+        QCOMPARE(colourAt(shown, 200, 137), QColor(Qt::red));
+        QCOMPARE(colourAt(shown, 200, 136), ToQColor(clBtnFace));
+        QCOMPARE(colourAt(shown, 200, 537), ToQColor(clBtnFace));
         // An empty picture again shows only the background.
         image.Picture().Clear();
         shown = image.grab().toImage();
-        QCOMPARE(QColor(shown.pixel(200, 300)), ToQColor(clBtnFace));
+        QCOMPARE(colourAt(shown, 200, 300), ToQColor(clBtnFace));
     }
 
     // ---------------------------------------------------------- form

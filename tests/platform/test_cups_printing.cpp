@@ -5,6 +5,7 @@
 // bottom; each job lands as OUT/<id>.pdf with OUT/<id>.info.
 #include "platform/printers.h"
 #include "tests/support/pictures.h"
+#include "tests/support/spooler.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,72 +23,9 @@
 using platform::EPrinter;
 using platform::TPrinter;
 using platform::TPrinterOrientation;
+using namespace testsupport;
 
 namespace {
-
-constexpr int dpi = 600; // the test queues' resolution
-
-QString environment(const char* name)
-{
-    const QString value = qEnvironmentVariable(name);
-    if (value.isEmpty())
-        qFatal("%s is not set: run this test through ctest (the testqueue fixture)", name);
-    return value;
-}
-
-// A job the test queue wrote: its document and what the spooler said of it.
-struct SpooledJob {
-    QString pdf;
-    QMap<QString, QString> info;
-};
-
-// Waits for the job of this title to land in the queue's directory.
-SpooledJob spooledJob(const QString& title)
-{
-    const QDir out(environment("TARCZA_TESTQUEUE_OUT"));
-    SpooledJob found;
-    const auto look = [&] {
-        for (const QString& name : out.entryList({QStringLiteral("*.info")}, QDir::Files)) {
-            QFile file(out.filePath(name));
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            QMap<QString, QString> info;
-            for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
-                info.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
-            if (info.value(QStringLiteral("title")) == title) {
-                found = {out.filePath(name.chopped(5) + QStringLiteral(".pdf")), info};
-                return true;
-            }
-        }
-        return false;
-    };
-    // Spooling is asynchronous; this bounds a wait, it measures nothing.
-    if (!QTest::qWaitFor(look, 60000))
-        qWarning("no job named %s arrived", qPrintable(title));
-    return found;
-}
-
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitCode() != 0)
-        qWarning("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The area of the PDF's page, rasterised at `dpi` by pdftocairo.
-QImage rasterise(const QString& pdf, int resolution, const QRect& area)
-{
-    QTemporaryDir dir;
-    const QString base = dir.filePath(QStringLiteral("page"));
-    run(QStringLiteral("pdftocairo"),
-        {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"), QString::number(resolution),
-         QStringLiteral("-x"), QString::number(area.x()), QStringLiteral("-y"), QString::number(area.y()),
-         QStringLiteral("-W"), QString::number(area.width()), QStringLiteral("-H"), QString::number(area.height()), pdf,
-         base});
-    return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
-}
 
 // A picture that shows any shift, flip or smoothing: every pixel differs
 // from its neighbours.
@@ -105,48 +43,6 @@ void paintTestPicture(platform::TBitmap& picture, int width, int height)
             picture.Canvas().FillRect(x, y, x + 1, y + 1);
         }
 }
-
-// Rasterises the sheet around `drawn` (a frame of 3 pixels) and compares it
-// with `source` placed there on white paper. Empty when every pixel matches.
-QString compareSheet(const QString& pdf, const QRect& drawn, const QImage& source)
-{
-    const QRect area = drawn.adjusted(-3, -3, 3, 3);
-    const QImage page = rasterise(pdf, dpi, area);
-    if (page.size() != area.size())
-        return QStringLiteral("the rasterised area is %1 x %2").arg(page.width()).arg(page.height());
-    for (int y = 0; y < area.height(); ++y) {
-        for (int x = 0; x < area.width(); ++x) {
-            const QPoint sheet(area.x() + x, area.y() + y);
-            const QRgb expected = drawn.contains(sheet) ? source.pixel(sheet - drawn.topLeft()) : qRgb(255, 255, 255);
-            if (page.pixel(x, y) != expected)
-                return QStringLiteral("sheet pixel (%1, %2) is %3, not %4")
-                    .arg(sheet.x())
-                    .arg(sheet.y())
-                    .arg(page.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
-                    .arg(expected & 0xFFFFFF, 6, 16, QLatin1Char('0'));
-        }
-    }
-    return {};
-}
-
-QString uniqueTitle(const QString& stem)
-{
-    return stem + QLatin1Char(' ') + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
-}
-
-// The default queue's page at 600 dpi. A4 is 210 x 297 mm; the spooler gives
-// the margins in hundredths of a millimetre (12 pt is 423, 18 pt is 635),
-// and they become whole pixels rounded inwards.
-constexpr int marginLeft = 100;   // ceil(423 * 600 / 2540) = ceil(99.9)
-constexpr int marginTop = 100;    // the top margin is 12 pt too
-constexpr int pageWidth = 4710;   // floor((21000 - 635) * 600 / 2540) - 100
-constexpr int pageHeight = 6765;  // floor((29700 - 635) * 600 / 2540) - 100
-
-struct QueueScope {
-    // Another queue of the test spooler as the default, the CUPS way.
-    explicit QueueScope(const char* queue) { qputenv("LPDEST", queue); }
-    ~QueueScope() { qunsetenv("LPDEST"); }
-};
 
 } // namespace
 

@@ -1,0 +1,40 @@
+#include "app/program.h"
+
+#include "kodMainForm/mainform.h"
+#include "kodMainForm/module.h"
+#include "platform/application.h"
+#include "target/texts.h"
+
+namespace app {
+
+int RunProgram(const char* programName)
+{
+    using platform::Application;
+
+    // 1. Module initialisation: the platform's modules first (the toolkit and
+    //    the application object), then the main window module's, which
+    //    creates the printer object without touching any printer.
+    platform::PlatformModule platformModule(programName);
+    kodMainForm::InitializeModule();
+
+    // 2. The application is initialised, 3. its title set.
+    Application->Initialize();
+    Application->SetTitle(target::ApplicationTitleText());
+
+    // 4. The main window is built from its layout; its create handler runs
+    //    at the end of construction, before the window is shown.
+    Application->CreateForm(MainForm);
+
+    // 5. The window is shown and the message loop runs until the close
+    //    handler's quit request ends it.
+    Application->Run();
+
+    // Shutdown: the main window and its controls are destroyed, then the
+    // main window module frees its printer object; the platform's modules
+    // finalise last, when platformModule goes.
+    Application->DestroyForms();
+    kodMainForm::FinalizeModule();
+    return 0;
+}
+
+} // namespace app

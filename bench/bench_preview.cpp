@@ -1,0 +1,145 @@
+// The preview and the generate command, measured side by side:
+// - a repaint of the preview holding a 4800 px picture at the design size
+//   (703 x 675) against drawing an already reduced 675 px image the same way;
+// - the first repaint after a new picture (the reduction itself);
+// - the whole "Generuj" at side 4800 (render, hand-over, first repaint)
+//   against the render alone.
+//
+//   build/bench/bench_preview --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+#include "kodMainForm/mainform.h"
+#include "platform/apptitle.h"
+#include "platform/controls.h"
+#include "platform/sound.h"
+#include "target/drawtarget.h"
+#include "target/texts.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWindow>
+
+namespace {
+
+// Shows a top-level widget and waits until the platform has exposed it, so
+// that repaints really paint.
+void ShowExposed(QWidget& widget)
+{
+    widget.show();
+    for (int i = 0; i < 1000 && !(widget.windowHandle() && widget.windowHandle()->isExposed()); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+std::unique_ptr<platform::TBitmap> Target(std::int32_t side)
+{
+    return target::DrawTarget(target::HeadingText(), side, platform::Round32(side / 10.0L / 2.0L * 0.9L), 10, 100, 3,
+                              platform::clWhite, platform::clBlack, platform::clBlack);
+}
+
+// A preview area of the design size, shown, holding the picture.
+struct Preview {
+    platform::TImage image;
+    explicit Preview(const platform::TBitmap& picture)
+    {
+        image.Center = true;
+        image.Proportional = true;
+        image.resize(703, 675);
+        image.Picture().Assign(picture);
+        ShowExposed(image);
+        image.repaint();
+    }
+};
+
+// What a repaint costs at best: the reduced image drawn into the same area.
+class PlainImage : public QWidget {
+public:
+    explicit PlainImage(QImage image) : image_(std::move(image)) { resize(703, 675); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), platform::ToQColor(platform::clBtnFace));
+        painter.drawImage(QRect(14, 0, 675, 675), image_);
+    }
+
+private:
+    QImage image_;
+};
+
+void BM_RepaintPreview4800(benchmark::State& state)
+{
+    const auto picture = Target(4800);
+    Preview preview(*picture);
+    for (auto _ : state)
+        preview.image.repaint();
+}
+
+void BM_RepaintReduced675(benchmark::State& state)
+{
+    const QImage reduced = Target(4800)->Image().scaled(675, 675, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    PlainImage widget(reduced.convertToFormat(QImage::Format_RGB32));
+    ShowExposed(widget);
+    widget.repaint();
+    for (auto _ : state)
+        widget.repaint();
+}
+
+void BM_FirstRepaintAfterAssign4800(benchmark::State& state)
+{
+    const auto picture = Target(4800);
+    const auto other = Target(4800);
+    Preview preview(*picture);
+    bool flip = false;
+    for (auto _ : state) {
+        preview.image.Picture().Assign(flip ? *picture : *other);
+        flip = !flip;
+        preview.image.repaint();
+    }
+}
+
+void BM_Render4800(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto picture = Target(4800);
+        benchmark::DoNotOptimize(picture->Image().constBits());
+    }
+}
+
+// The generate command pressed on the window, with the start-up side and
+// ring spacing of a page whose shorter side is 9600 printer pixels.
+void BM_Generate4800(benchmark::State& state)
+{
+    TMainForm form;
+    form.SpinEdit2->SetValue(4800);
+    form.SpinEdit1->SetValue(216);
+    ShowExposed(form);
+    for (auto _ : state)
+        form.Button1->click();
+}
+
+class Silent : public platform::SoundPlayer {
+    void Play(const QString&, std::uint32_t) override {}
+};
+
+} // namespace
+
+BENCHMARK(BM_RepaintPreview4800)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RepaintReduced675)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstRepaintAfterAssign4800)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Render4800)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Generate4800)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    platform::SetApplicationTitle(target::ApplicationTitleText());
+    platform::SetSoundPlayer(std::make_shared<Silent>());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,72 @@
+// The whole run of the program in this process: the printer object exists
+// before the main window is built and outlives it, the create handler runs
+// before the window is shown, closing plays the closing cue and ends the run
+// with exit code 0.
+#include "app/program.h"
+#include "kodMainForm/mainform.h"
+#include "kodMainForm/module.h"
+#include "platform/application.h"
+#include "platform/apptitle.h"
+#include "platform/memory_print_system.h"
+#include "tests/support/services.h"
+
+#include <QTest>
+#include <QTimer>
+
+using testsupport::Cue;
+
+class ProgramTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startAndClose()
+    {
+        auto printers = std::make_shared<platform::MemoryPrintSystem>();
+        printers->printableSize = QSize(4800, 6600);
+        platform::SetPrintSystem(printers);
+        testsupport::RecordedServices services;
+
+        QStringList events;
+        const auto note = [&](const QString& what) { events << what; };
+        services.sound->onCue = [&](const Cue& cue) {
+            if (cue.name == QLatin1String("load0.wav")) {
+                // Inside the create handler: the printer object and the
+                // title exist, the window is built but not shown.
+                note(QStringLiteral("create handler"));
+                QVERIFY(kodMainForm::TargetPrinter);
+                QCOMPARE(platform::ApplicationTitle(), QStringLiteral("Brovik - rysownik tarcz"));
+                QVERIFY(MainForm && !MainForm->isVisible());
+                QObject::connect(MainForm, &QObject::destroyed, [&] {
+                    note(QStringLiteral("window destroyed"));
+                    QVERIFY(kodMainForm::TargetPrinter);
+                });
+                // Once the loop runs, the window is shown; close it as the
+                // title bar's button would.
+                QTimer::singleShot(0, [&] {
+                    note(QStringLiteral("running"));
+                    QVERIFY(MainForm->isVisible());
+                    QCOMPARE(MainForm->Label14->Caption(), QStringLiteral("4800x6600"));
+                    MainForm->close();
+                });
+            } else if (cue.name == QLatin1String("load1.wav")) {
+                note(QStringLiteral("close handler"));
+                QVERIFY(MainForm->isVisible());
+            }
+        };
+
+        const int code = app::RunProgram("rysownik-tarcz");
+        note(QStringLiteral("returned"));
+
+        QCOMPARE(code, 0);
+        QCOMPARE(events, (QStringList{"create handler", "running", "close handler", "window destroyed", "returned"}));
+        QCOMPARE(services.sound->cues,
+                 (std::vector<Cue>{{QStringLiteral("load0.wav"), 0x20001}, {QStringLiteral("load1.wav"), 0x20000}}));
+        QVERIFY(services.boxes.empty());
+        QVERIFY(!kodMainForm::TargetPrinter);
+        QVERIFY(MainForm == nullptr);
+        QVERIFY(platform::Application == nullptr);
+        platform::SetPrintSystem(nullptr);
+    }
+};
+
+QTEST_APPLESS_MAIN(ProgramTest)
+#include "test_program.moc"

@@ -1,0 +1,164 @@
+// "Drukuj" pressed on the main window with the module's printer object on
+// the private test spooler: the job's name and copies as the spooler got
+// them, and the page, rasterised at the printer's resolution, holding the
+// very picture the renderer makes, centred on the printable area.
+#include "kodMainForm/mainform.h"
+#include "kodMainForm/module.h"
+#include "platform/application.h"
+#include "target/drawtarget.h"
+#include "tests/support/window.h"
+#include "tests/support/spooler.h"
+
+#include <QTest>
+
+using namespace platform;
+using namespace testsupport;
+
+namespace {
+
+QImage render(std::int32_t side, std::int32_t spacing)
+{
+    return target::DrawTarget(QStringLiteral("TARCZA STRZELECKA"), side, spacing, 10, 100, 3, clWhite, clBlack, clBlack)
+        ->Image()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class PrintSpoolerTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ApplicationScope> scope_;
+    RecordedServices* services_ = nullptr;
+
+    void start()
+    {
+        kodMainForm::InitializeModule();
+        scope_->application.CreateForm(MainForm);
+        MainForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+    }
+    // Presses "Drukuj" and gives the job the spooler wrote for it.
+    SpooledJob print(const QString& title)
+    {
+        const QStringList before = spooledJobs();
+        QTest::mouseClick(MainForm->Button2, Qt::LeftButton);
+        if (!services_->boxes.empty())
+            qWarning("error box: %s", qPrintable(services_->boxes.back().text));
+        return spooledJob(title, before);
+    }
+
+private slots:
+    void init()
+    {
+        scope_ = std::make_unique<ApplicationScope>();
+        services_ = &scope_->services;
+    }
+    void cleanup()
+    {
+        scope_.reset();
+    }
+
+    // With the settings as the window opens: the side is half the shorter
+    // side of the printable area, the job is named "...x1" and prints one
+    // copy, and the page holds the target centred to the pixel.
+    void settingsAsTheWindowOpens()
+    {
+        start();
+        QCOMPARE(MainForm->Label14->Caption(), QStringLiteral("%1x%2").arg(pageWidth).arg(pageHeight));
+        const int side = pageWidth / 2;
+        QCOMPARE(MainForm->SpinEdit2->Value(), side);
+        const int spacing = MainForm->SpinEdit1->Value();
+        const SpooledJob job = print(QStringLiteral("Tarcza strzelecka x1"));
+        QVERIFY(services_->boxes.empty());
+        QVERIFY(!job.pdf.isEmpty());
+        QCOMPARE(job.info.value(QStringLiteral("copies")), QStringLiteral("1"));
+        QVERIFY(job.info.value(QStringLiteral("options")).contains(QStringLiteral("orientation-requested=3")));
+        const QPoint at(pageWidth / 2 - side / 2, pageHeight / 2 - side / 2);
+        const QString mismatch =
+            compareSheet(job.pdf, QRect(at + QPoint(marginLeft, marginTop), QSize(side, side)), render(side, spacing));
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+
+    // Copies and an odd side: the name counts the copies plus one, the
+    // spooler gets the copies, and each half truncates on its own.
+    void threeCopiesOddSide()
+    {
+        start();
+        MainForm->SpinEdit5->SetValue(3);
+        MainForm->SpinEdit2->SetValue(301);
+        MainForm->SpinEdit1->SetValue(13);
+        const SpooledJob job = print(QStringLiteral("Tarcza strzelecka x4"));
+        QVERIFY(!job.pdf.isEmpty());
+        QCOMPARE(job.info.value(QStringLiteral("copies")), QStringLiteral("3"));
+        const QPoint at(pageWidth / 2 - 150, pageHeight / 2 - 150);
+        const QString mismatch = compareSheet(job.pdf, QRect(at + QPoint(marginLeft, marginTop), QSize(301, 301)), render(301, 13));
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+
+    // A picture larger than the printable area is cut at its edges, its
+    // centre on the area's centre: the sheet's margins stay white.
+    void largerThanThePage()
+    {
+        start();
+        MainForm->SpinEdit5->SetValue(1);
+        const int side = pageHeight + 201; // odd, and taller than the page
+        MainForm->SpinEdit2->SetValue(side);
+        MainForm->SpinEdit1->SetValue(300);
+        const SpooledJob job = print(QStringLiteral("Tarcza strzelecka x2"));
+        QVERIFY(!job.pdf.isEmpty());
+        const QPoint at(pageWidth / 2 - side / 2, pageHeight / 2 - side / 2);
+        QVERIFY(at.x() < 0 && at.y() < 0);
+        const QImage picture = render(side, 300);
+        // The printable area's top-left corner, with the margin around it.
+        const QRect corner(marginLeft - 40, marginTop - 40, 120, 120);
+        const QImage sheet = rasterise(job.pdf, dpi, corner);
+        QCOMPARE(sheet.size(), corner.size());
+        for (int y = 0; y < corner.height(); ++y)
+            for (int x = 0; x < corner.width(); ++x) {
+                const QPoint onSheet = corner.topLeft() + QPoint(x, y);
+                const QPoint onPage = onSheet - QPoint(marginLeft, marginTop);
+                const QRgb expected = onPage.x() < 0 || onPage.y() < 0 ? qRgb(255, 255, 255) : picture.pixel(onPage - at);
+                if (sheet.pixel(x, y) != expected)
+                    QFAIL(qPrintable(QStringLiteral("sheet pixel (%1, %2)").arg(onSheet.x()).arg(onSheet.y())));
+            }
+    }
+
+    // A queue whose default is landscape still gets a portrait page with
+    // the target centred on it.
+    void landscapeQueueGetsPortrait()
+    {
+        QueueScope scope("tarcza-landscape");
+        start();
+        QCOMPARE(MainForm->Label14->Caption(), QStringLiteral("%1x%2").arg(pageHeight).arg(pageWidth));
+        MainForm->SpinEdit5->SetValue(4);
+        MainForm->SpinEdit2->SetValue(200);
+        MainForm->SpinEdit1->SetValue(9);
+        const SpooledJob job = print(QStringLiteral("Tarcza strzelecka x5"));
+        QVERIFY(!job.pdf.isEmpty());
+        QVERIFY(job.info.value(QStringLiteral("options")).contains(QStringLiteral("orientation-requested=3")));
+        const QString info = run(QStringLiteral("pdfinfo"), {job.pdf});
+        QVERIFY2(info.contains(QStringLiteral("595.276 x 841.89 pts")), qPrintable(info));
+        const QPoint at(pageWidth / 2 - 100, pageHeight / 2 - 100);
+        const QString mismatch = compareSheet(job.pdf, QRect(at + QPoint(marginLeft, marginTop), QSize(200, 200)), render(200, 9));
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+
+    // A queue that rejects jobs: the spooler's message in the error box,
+    // and the window stays usable.
+    void rejectingQueue()
+    {
+        QueueScope scope("tarcza-rejecting");
+        start();
+        MainForm->SpinEdit2->SetValue(100);
+        QTest::mouseClick(MainForm->Button2, Qt::LeftButton);
+        QCOMPARE(services_->boxes.size(), std::size_t{1});
+        QCOMPARE(services_->boxes[0].text, QStringLiteral("Destination \"tarcza-rejecting\" is not accepting jobs."));
+        QVERIFY(!kodMainForm::TargetPrinter->Printing());
+        QTest::mouseClick(MainForm->Button1, Qt::LeftButton);
+        QCOMPARE(MainForm->Image1->Picture().Width(), 100);
+    }
+};
+
+QTEST_MAIN(PrintSpoolerTest)
+#include "test_print_spooler.moc"

@@ -1,0 +1,244 @@
+#!/usr/bin/env bash
+# Checks of the installed program and of its Debian package, one CTest test
+# per check:
+#   checks.sh CHECK BUILD_DIR WORK_DIR WITH_APP [SOUND_PROBE]
+# WITH_APP is 1 once the window program is in the build. "install"
+# installs into WORK_DIR/root with the prefix /usr below it and writes the
+# list of installed files; the other checks read that install.
+set -euo pipefail
+
+check="$1"
+build="$2"
+work="$3"
+with_app="$4"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$work/root"
+prefix="$root/usr"
+installed_list="$work/installed-files.txt"
+skip=77 # CTest's SKIP_RETURN_CODE for these tests
+
+export LC_ALL=C.UTF-8
+
+fail()
+{
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# The files an install must hold, sorted, below the root.
+expected_files()
+{
+    sed -e 's/#.*//' "$here/expected-install.txt" | while read -r kind path; do
+        case "$kind" in
+        all) echo "$path" ;;
+        app) if [ "$with_app" = 1 ]; then echo "$path"; fi ;;
+        "") ;;
+        *) fail "expected-install.txt: unknown kind '$kind'" ;;
+        esac
+    done | sort
+}
+
+# A fresh, empty working folder far from the build and the install, removed
+# when the check ends however it ends.
+cwd=""
+trap 'if [ -n "$cwd" ]; then rm -rf "$cwd"; fi' EXIT
+enter_fresh_folder()
+{
+    cwd="$(mktemp -d "${TMPDIR:-/tmp}/tarcza-cwd.XXXXXX")"
+    cd "$cwd"
+}
+
+# Fails when an installed executable would load anything from the build
+# tree or cannot find a library.
+check_executable()
+{
+    local exe="$1"
+    [ -x "$exe" ] || fail "$exe is missing or not executable"
+    if readelf -d "$exe" | grep -E '\((RPATH|RUNPATH)\)'; then
+        fail "$exe carries a library search path; an installed program must use the system's"
+    fi
+    if ldd "$exe" | grep 'not found'; then
+        fail "$exe needs a library that is not installed"
+    fi
+}
+
+install_tree()
+{
+    rm -rf "$root"
+    mkdir -p "$root"
+    cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "cmake --install failed"; }
+    (cd "$root" && find . ! -type d | sed 's|^\./||' | sort) >"$installed_list"
+    expected_files >"$work/expected-files.txt"
+    if ! diff -u "$work/expected-files.txt" "$installed_list"; then
+        fail "the install holds other files than expected (- expected, + installed)"
+    fi
+    # Programs are executable, everything else is not.
+    while read -r path; do
+        case "$path" in
+        usr/bin/*) check_executable "$root/$path" ;;
+        *) [ ! -x "$root/$path" ] || fail "$path is executable" ;;
+        esac
+    done <"$installed_list"
+    # Every PNG of the icon theme has the size its folder names.
+    grep '^usr/share/icons/hicolor/[0-9]*x[0-9]*/' "$installed_list" | while read -r path; do
+        size="${path#usr/share/icons/hicolor/}"
+        size="${size%%/*}"
+        description="$(file -b "$root/$path")"
+        case "$description" in
+        "PNG image data, ${size%x*} x ${size#*x},"*) ;;
+        *) fail "$path is not a ${size} PNG: $description" ;;
+        esac
+    done
+    echo "installed $(wc -l <"$installed_list") files as expected"
+}
+
+desktop_entry()
+{
+    local entry="$prefix/share/applications/rysownik-tarcz.desktop"
+    local report
+    report="$(desktop-file-validate "$entry" 2>&1)" || { echo "$report"; fail "desktop-file-validate refuses $entry"; }
+    echo "$report"
+    # Hints are advice (two main categories are wanted here); warnings are not.
+    if grep -E ': (warning|error):' <<<"$report"; then
+        fail "desktop-file-validate warns about $entry"
+    fi
+    local icon exe
+    icon="$(sed -n 's/^Icon=//p' "$entry")"
+    exe="$(sed -n 's/^Exec=//p' "$entry")"
+    exe="${exe%% *}"
+    [ -n "$icon" ] && [ "${icon#/}" = "$icon" ] || fail "Icon must name a theme icon, not a file: '$icon'"
+    [ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon '$icon' is installed"
+    [ -n "$exe" ] && [ "${exe#*/}" = "$exe" ] || fail "Exec must name the program without a folder: '$exe'"
+    if [ "$with_app" = 1 ]; then
+        check_executable "$prefix/bin/$exe"
+    fi
+}
+
+metainfo()
+{
+    local files=("$prefix"/share/metainfo/*.metainfo.xml)
+    [ ${#files[@]} -eq 1 ] && [ -f "${files[0]}" ] || fail "expected one metainfo file, found: ${files[*]}"
+    appstreamcli validate --no-net --explain "${files[0]}" || fail "appstreamcli refuses ${files[0]}"
+    # The tree check also looks for the desktop entry the launchable names.
+    appstreamcli validate-tree --no-net --explain "$root" || fail "appstreamcli refuses the installed tree"
+    local stock icon
+    stock="$(sed -n 's|.*<icon type="stock">\(.*\)</icon>.*|\1|p' "${files[0]}")"
+    icon="$(sed -n 's/^Icon=//p' "$prefix/share/applications/rysownik-tarcz.desktop")"
+    [ "$stock" = "$icon" ] || fail "the metainfo's icon '$stock' is not the desktop entry's '$icon'"
+}
+
+# The option names ("-o", "--side", ...) of the lines that begin with the
+# given indentation and a dash.
+option_names()
+{
+    grep -E "^$1-" | grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' | tr -d ' ,' | sort -u
+}
+
+manual()
+{
+    local page errors
+    for page in "$prefix"/share/man/man1/*.1.gz; do
+        errors="$(MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)" || fail "man cannot show $page"
+        [ -z "$errors" ] || { echo "$errors"; fail "groff warns about $page"; }
+    done
+    # The manual of tarcza describes exactly the options its --help lists.
+    "$prefix/bin/tarcza" --help | option_names '  ' >"$work/help-options.txt"
+    MANWIDTH=80 man -E UTF-8 -l "$prefix/share/man/man1/tarcza.1.gz" | col -bx |
+        sed -n '/^OPCJE/,/^[^ ]/p' | option_names '       ' >"$work/manual-options.txt"
+    [ -s "$work/help-options.txt" ] || fail "tarcza --help lists no options"
+    if ! diff -u "$work/help-options.txt" "$work/manual-options.txt"; then
+        fail "the manual's options differ from tarcza --help (- help, + manual)"
+    fi
+}
+
+cli()
+{
+    local exe="$prefix/bin/tarcza"
+    enter_fresh_folder
+    # No display and no platform chosen: the renderer must get by alone.
+    env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$exe" --side 300 -o tarcza.png || fail "tarcza failed"
+    case "$(file -b tarcza.png)" in
+    "PNG image data, 300 x 300,"*) ;;
+    *) fail "tarcza did not write a 300 x 300 PNG: $(file -b tarcza.png)" ;;
+    esac
+    env -u QT_QPA_PLATFORM "$exe" --side 200 -o tarcza.pdf || fail "tarcza failed to write a PDF"
+    case "$(file -b tarcza.pdf)" in
+    "PDF document"*) ;;
+    *) fail "tarcza did not write a PDF: $(file -b tarcza.pdf)" ;;
+    esac
+    [ "$("$exe" --help | head -n 1)" = "Użycie: tarcza [OPCJE]" ] || fail "tarcza --help does not begin with its usage line"
+    local status=0
+    "$exe" --no-such-option 2>/dev/null || status=$?
+    [ "$status" -eq 2 ] || fail "a bad option ends with $status, not 2"
+}
+
+sounds()
+{
+    if [ "$with_app" != 1 ]; then
+        echo "the window program is not in the build yet"
+        exit "$skip"
+    fi
+    local probe="$5" other="$work/sounds-root" name file
+    # An install of its own, so that the probe beside the program does not
+    # change the install the other checks read.
+    rm -rf "$other"
+    cmake --install "$build" --prefix "$other/usr" >/dev/null || fail "cmake --install failed"
+    check_executable "$other/usr/bin/rysownik-tarcz"
+    cp "$probe" "$other/usr/bin/"
+    enter_fresh_folder
+    "$other/usr/bin/$(basename "$probe")" >found.txt || fail "the sound probe failed"
+    cat found.txt
+    for name in load0.wav load1.wav shoot0.wav shoot1.wav; do
+        file="$(awk -F '\t' -v n="$name" '$1 == n { print $2 }' found.txt)"
+        [ -n "$file" ] || fail "$name is not found from $other/usr/bin"
+        [ "$(realpath "$file")" = "$(realpath "$other/usr/share/rysownik-tarcz/$name")" ] ||
+            fail "$name is found at $file, not in the installed data folder"
+    done
+}
+
+deb()
+{
+    local out="$work/deb" debs deb
+    rm -rf "$out"
+    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack failed"; }
+    debs=("$out"/*.deb)
+    [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb in $out, found: ${debs[*]}"
+    deb="${debs[0]}"
+    dpkg-deb -c "$deb" >"$work/deb-contents.txt"
+    # The same files as the install, every entry root's, with the usual modes.
+    awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' "$work/deb-contents.txt" | sort >"$work/deb-files.txt"
+    if ! diff -u "$installed_list" "$work/deb-files.txt"; then
+        fail "the package holds other files than the install (- installed, + package)"
+    fi
+    awk '$2 != "root/root" { print; bad = 1 } END { exit bad }' "$work/deb-contents.txt" ||
+        fail "the package has entries not owned by root"
+    awk '{ mode = $1; path = $6 }
+         mode ~ /^d/ { ok = (mode == "drwxr-xr-x") }
+         mode !~ /^d/ { ok = (path ~ /^\.\/usr\/bin\// ? mode == "-rwxr-xr-x" : mode == "-rw-r--r--") }
+         !ok { print; bad = 1 } END { exit bad }' "$work/deb-contents.txt" ||
+        fail "the package has entries with unusual modes"
+
+    [ "$(dpkg-deb -f "$deb" Package)" = rysownik-tarcz ] || fail "the package is not named rysownik-tarcz"
+    [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "the package is for another architecture"
+    local depends required p
+    depends="$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed -e 's/(.*)//' -e 's/[[:space:]]//g')"
+    echo "Depends: $(dpkg-deb -f "$deb" Depends)"
+    required=(libqt6core6 libqt6gui6 zlib1g libcanberra-pulse sound-theme-freedesktop fonts-dejavu-core)
+    if [ "$with_app" = 1 ]; then
+        required+=(libqt6widgets6 libcups2 libcanberra0)
+    fi
+    for p in "${required[@]}"; do
+        grep -qx "$p" <<<"$depends" || fail "the package does not depend on $p"
+    done
+}
+
+case "$check" in
+install) install_tree ;;
+desktop) desktop_entry ;;
+metainfo) metainfo ;;
+manual) manual ;;
+cli) cli ;;
+sounds) sounds "$@" ;;
+deb) deb ;;
+*) fail "unknown check '$check'" ;;
+esac

@@ -1,0 +1,56 @@
+// The application object as the program sets it up, with recorded sound and
+// message boxes, for tests of the main window. The forms it made and the
+// module's printer object go with it.
+#pragma once
+
+#include "kodMainForm/module.h"
+#include "platform/application.h"
+#include "target/texts.h"
+#include "tests/support/services.h"
+
+#include <QColorDialog>
+#include <QTimer>
+#include <QApplication>
+
+#include <functional>
+
+namespace testsupport {
+
+class ApplicationScope {
+public:
+    ApplicationScope() { application.SetTitle(target::ApplicationTitleText()); }
+    ~ApplicationScope()
+    {
+        application.DestroyForms();
+        kodMainForm::TargetPrinter.reset();
+    }
+    ApplicationScope(const ApplicationScope&) = delete;
+    ApplicationScope& operator=(const ApplicationScope&) = delete;
+
+    platform::TApplication application;
+    RecordedServices services;
+
+    QStringList BoxTexts() const
+    {
+        QStringList texts;
+        for (const Box& box : services.boxes)
+            texts << box.text;
+        return texts;
+    }
+};
+
+// Runs `act` on the colour dialog as soon as it is open (from inside its own
+// modal loop).
+inline void onColourDialog(std::function<void(QColorDialog&)> act, int attempts = 200)
+{
+    QTimer::singleShot(0, [act = std::move(act), attempts] {
+        if (auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+            act(*dialog);
+            return;
+        }
+        if (attempts > 0)
+            onColourDialog(act, attempts - 1);
+    });
+}
+
+} // namespace testsupport
