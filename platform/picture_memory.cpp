@@ -38,8 +38,9 @@ std::uint64_t availableMemory()
     std::uint64_t available = UINT64_MAX;
     QFile meminfo(QStringLiteral("/proc/meminfo"));
     if (meminfo.open(QIODevice::ReadOnly)) {
-        while (!meminfo.atEnd()) {
-            const QByteArray line = meminfo.readLine();
+        // A /proc file reports a size of 0, so atEnd() holds before the
+        // first read: read it to its real end instead.
+        for (const QByteArray& line : meminfo.readAll().split('\n')) {
             if (line.startsWith("MemAvailable:")) {
                 const QList<QByteArray> fields = line.simplified().split(' ');
                 if (fields.size() >= 2)

@@ -79,21 +79,35 @@ private:
             pending_.reset();
             lock.unlock();
 
-            if (!context && ca_context_create(&context) == CA_SUCCESS) {
-                ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "rysownik tarcz",
-                                        CA_PROP_APPLICATION_ID, "rysownik-tarcz", nullptr);
-                // The sound server's client library only: with no server it
-                // fails quietly, where the raw device backend would fill the
-                // terminal with its warnings on a machine without a sound card.
-                ca_context_set_driver(context, "pulse");
-            }
-            // A server that was not there may have come since.
-            if (context && !opened)
-                opened = ca_context_open(context) == CA_SUCCESS;
+            const auto openContext = [&] {
+                if (!context && ca_context_create(&context) == CA_SUCCESS) {
+                    ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "rysownik tarcz",
+                                            CA_PROP_APPLICATION_ID, "rysownik-tarcz", nullptr);
+                    // The sound server's client library only: with no server
+                    // it fails quietly, where the raw device backend would
+                    // fill the terminal with its warnings on a machine
+                    // without a sound card.
+                    ca_context_set_driver(context, "pulse");
+                }
+                // A server that was not there may have come since.
+                if (context && !opened)
+                    opened = ca_context_open(context) == CA_SUCCESS;
+            };
+            openContext();
             if (opened) {
                 if (startedSerial_ != 0)
                     ca_context_cancel(context, CueId(startedSerial_));
-                Start(context, request);
+                const int result = Start(context, request);
+                // A context whose server went away (or restarted) stays dead
+                // for good; a new one reaches the server that is there now.
+                if (result == CA_ERROR_STATE || result == CA_ERROR_DISCONNECTED) {
+                    ca_context_destroy(context);
+                    context = nullptr;
+                    opened = false;
+                    openContext();
+                    if (opened)
+                        Start(context, request);
+                }
             }
             lock.lock();
             // Whatever happened, the request is over for a waiting caller
@@ -109,8 +123,8 @@ private:
     static std::uint32_t CueId(std::uint64_t serial) { return static_cast<std::uint32_t>(serial); }
 
     // Starts the request's sound, the default sound in place of a file that
-    // cannot be played.
-    void Start(ca_context* context, const Request& request)
+    // cannot be played; gives libcanberra's answer to the last attempt.
+    int Start(ca_context* context, const Request& request)
     {
         {
             std::lock_guard lock(mutex_);
@@ -126,6 +140,7 @@ private:
             std::lock_guard lock(mutex_);
             startFailed_ = true;
         }
+        return result;
     }
 
     int PlayProps(ca_context* context, std::uint64_t serial, const char* key, const QString& value)

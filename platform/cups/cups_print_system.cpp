@@ -461,9 +461,26 @@ private:
             ProcessMessages();
         }
         const ipp_status_t finished = cupsFinishDestDocument(http.get(), destination.dest(), destination.info());
-        if (!sent || failed(finished)) {
+        // The job is only taken when the spooler has answered so. A
+        // connection that breaks before the answer (the spooler stopped
+        // during the upload) leaves libcups's last error at "successful-ok",
+        // so the answer itself is looked at.
+        const bool answered = httpGetStatus(http.get()) == HTTP_STATUS_OK;
+        if (!sent || failed(finished) || !answered) {
+            const int broken = httpError(http.get());
+            const bool spoolerSaidNo = failed(cupsLastError());
             const QString message = spoolerMessage();
-            cupsCancelDestJob(http.get(), destination.dest(), job);
+            if (broken == 0) {
+                cupsCancelDestJob(http.get(), destination.dest(), job);
+            } else {
+                // The job that was opened must not wait for a document that
+                // will never come; the old connection is of no use for that.
+                Connection fresh = Connection::Open(server_);
+                if (fresh)
+                    cupsCancelDestJob(fresh.get(), destination.dest(), job);
+            }
+            if (!spoolerSaidNo)
+                throw EOSError(broken);
             throw EPrinter(message);
         }
     }

@@ -1,0 +1,402 @@
+// A long session in one process: the real window and its printer object on
+// the test print queue, 300 presses of "Generuj" at mixed sides and 50 of
+// "Drukuj", each through a mouse click on the button. Afterwards every job
+// must have reached the spooler under its own name, and the session must
+// not have gathered memory, open files or temporary files.
+//
+// The process's temporary folder (TMPDIR) is a private one made before the
+// toolkit starts, so anything written there by the program or the
+// libraries beneath it is seen. Error boxes and cues are recorded through
+// their services; the printer object is the real one on CUPS.
+#include "kodMainForm/mainform.h"
+#include "kodMainForm/module.h"
+#include "platform/application.h"
+#include "platform/events.h"
+#include "platform/msgbox.h"
+#include "platform/sound.h"
+#include "target/texts.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool underAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool underAddressSanitizer = true;
+#else
+constexpr bool underAddressSanitizer = false;
+#endif
+#else
+constexpr bool underAddressSanitizer = false;
+#endif
+
+constexpr int generatePresses = 300;
+constexpr int printPresses = 50;
+constexpr int warmUpPresses = 20;
+// Copy counts of the printed jobs start here, so their names ("Tarcza
+// strzelecka x601" ...) are this test's own on the shared queue.
+constexpr int firstCopyCount = 600;
+// The side of the preview at the two measuring points, so that both hold a
+// picture of the same size.
+constexpr int measuringSide = 640;
+
+// The resident memory of this process, in bytes.
+std::int64_t residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().simplified().split(' ');
+    if (fields.size() < 2)
+        return -1;
+    return fields[1].toLongLong() * std::int64_t(sysconf(_SC_PAGESIZE));
+}
+
+// The open file descriptors of this process with what each one names, not
+// counting the one that reads the list.
+std::map<int, QString> openDescriptors()
+{
+    std::map<int, QString> open;
+    DIR* dir = opendir("/proc/self/fd");
+    if (dir == nullptr)
+        return open;
+    const int own = dirfd(dir);
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        const int fd = std::atoi(entry->d_name);
+        if (fd == own)
+            continue;
+        char target[4096];
+        const ssize_t length =
+            readlink((QByteArray("/proc/self/fd/") + entry->d_name).constData(), target, sizeof target - 1);
+        open[fd] = length < 0 ? QStringLiteral("?") : QString::fromLocal8Bit(target, qsizetype(length));
+    }
+    closedir(dir);
+    return open;
+}
+
+// The descriptors as "fd -> what", a socket or pipe without its inode
+// number: one closed and made again in its place is not left behind.
+QStringList describe(const std::map<int, QString>& descriptors)
+{
+    static const QRegularExpression inode(QStringLiteral("^(socket|pipe):\\[\\d+\\]$"));
+    QStringList lines;
+    for (const auto& [fd, target] : descriptors)
+        lines.append(QStringLiteral("%1 -> %2").arg(fd).arg(QString(target).replace(inode, QStringLiteral("\\1"))));
+    return lines;
+}
+
+// Everything under `dir`, as paths relative to it.
+QStringList contentsOf(const QString& dir)
+{
+    QStringList found;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found.append(QDir(dir).relativeFilePath(it.next()));
+    found.sort();
+    return found;
+}
+
+// One press of a button with the settings it is made with.
+struct Press {
+    bool print = false;
+    std::int32_t side = 0;
+    std::int32_t spacing = 0;
+    std::int32_t filled = 0;
+    std::int32_t copies = 0;
+};
+
+// The session: a print after every six generates; the generates mostly
+// small, with a large side (up to a full A3 width at 600 dpi) every fifteen.
+std::vector<Press> schedule()
+{
+    static const std::int32_t smallSides[] = {120, 250, 400, 640, 800, 1000, 1500, 2000};
+    static const std::int32_t largeSides[] = {3000, 4000, 4800};
+    static const std::int32_t printSides[] = {100, 150, 200, 300};
+    std::vector<Press> presses;
+    int generates = 0, prints = 0;
+    while (generates < generatePresses || prints < printPresses) {
+        Press press;
+        press.print = presses.size() % 7 == 6 && prints < printPresses;
+        if (press.print) {
+            press.side = printSides[prints % 4];
+            press.spacing = 8;
+            press.filled = 3;
+            press.copies = firstCopyCount + prints;
+            ++prints;
+        } else {
+            press.side = generates % 15 == 7 ? largeSides[(generates / 15) % 3] : smallSides[generates % 8];
+            press.spacing = std::max(3, press.side / 30);
+            press.filled = generates % 6;
+            press.copies = 0;
+            ++generates;
+        }
+        presses.push_back(press);
+    }
+    // The last generate before each measuring point shows the same side.
+    for (const std::size_t end : {std::size_t(warmUpPresses), presses.size()}) {
+        for (std::size_t i = end; i-- > 0;) {
+            if (!presses[i].print) {
+                presses[i].side = measuringSide;
+                break;
+            }
+        }
+    }
+    return presses;
+}
+
+class CueRecorder final : public SoundPlayer {
+public:
+    void Play(const QString& name, std::uint32_t /*flags*/) override { played.append(name); }
+    QStringList played;
+};
+
+// A job that the test queue stored: its id and what the spooler said of it.
+struct StoredJob {
+    int id = 0;
+    QString title;
+    QString copies;
+};
+
+std::vector<StoredJob> storedJobs(const QDir& out)
+{
+    std::vector<StoredJob> jobs;
+    for (const QString& name : out.entryList({QStringLiteral("*.info")}, QDir::Files)) {
+        QFile file(out.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        StoredJob job;
+        job.id = name.chopped(5).toInt();
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("title=")))
+                job.title = line.mid(6);
+            else if (line.startsWith(QLatin1String("copies=")))
+                job.copies = line.mid(7);
+        }
+        jobs.push_back(job);
+    }
+    std::sort(jobs.begin(), jobs.end(), [](const StoredJob& a, const StoredJob& b) { return a.id < b.id; });
+    return jobs;
+}
+
+} // namespace
+
+class SoakTest : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SoakTest(QString temporaryDir) : temporaryDir_(std::move(temporaryDir)) {}
+
+private:
+    QString temporaryDir_;
+    QDir out_;
+    std::shared_ptr<CueRecorder> cues_ = std::make_shared<CueRecorder>();
+    QStringList errorBoxes_;
+    std::vector<Press> presses_ = schedule();
+    QStringList expectedTitles_, expectedCopies_;
+    QSet<int> earlierJobs_;
+    bool ran_ = false;
+
+    // Taken after the warm-up and after the whole run.
+    std::int64_t warmResident_ = 0, finalResident_ = 0, peakResident_ = 0;
+    std::map<int, QString> warmDescriptors_, finalDescriptors_;
+    QStringList warmTemporary_, finalTemporary_;
+
+    TMainForm& form() { return *MainForm; }
+
+    void press(const Press& p)
+    {
+        form().SpinEdit2->SetValue(p.side);
+        form().SpinEdit1->SetValue(p.spacing);
+        form().SpinEdit4->SetValue(p.filled);
+        if (p.print)
+            form().SpinEdit5->SetValue(p.copies);
+        QTest::mouseClick(p.print ? form().Button2 : form().Button1, Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString outDir = qEnvironmentVariable("TARCZA_TESTQUEUE_OUT");
+        if (outDir.isEmpty())
+            QFAIL("TARCZA_TESTQUEUE_OUT is not set: run this test through ctest (the testqueue fixture)");
+        out_ = QDir(outDir);
+        for (const StoredJob& job : storedJobs(out_))
+            earlierJobs_.insert(job.id);
+
+        SetMessageBoxService([this](QWidget*, const QString& text, const QString&, std::uint32_t) {
+            errorBoxes_.append(text);
+            return IDOK;
+        });
+        SetSoundPlayer(cues_);
+
+        kodMainForm::InitializeModule();
+        Application->Initialize();
+        Application->SetTitle(target::ApplicationTitleText());
+        Application->CreateForm(MainForm);
+        QVERIFY(MainForm != nullptr);
+        MainForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        // The start-up reached the test queue's default printer.
+        QCOMPARE(errorBoxes_, QStringList());
+        QVERIFY2(form().Label14->Caption().contains(QLatin1Char('x')), qPrintable(form().Label14->Caption()));
+    }
+
+    void cleanupTestCase()
+    {
+        Application->DestroyForms();
+        kodMainForm::FinalizeModule();
+        SetSoundPlayer(nullptr);
+        SetMessageBoxService({});
+    }
+
+    // The session itself; the checks follow, one each.
+    void session()
+    {
+        int done = 0;
+        for (const Press& p : presses_) {
+            press(p);
+            if (p.print) {
+                expectedTitles_.append(QStringLiteral("Tarcza strzelecka x%1").arg(p.copies + 1));
+                expectedCopies_.append(QString::number(p.copies));
+            }
+            peakResident_ = std::max(peakResident_, residentBytes());
+            if (++done == warmUpPresses) {
+                warmResident_ = residentBytes();
+                warmDescriptors_ = openDescriptors();
+                warmTemporary_ = contentsOf(temporaryDir_);
+            }
+        }
+        ProcessMessages();
+        finalResident_ = residentBytes();
+        finalDescriptors_ = openDescriptors();
+        finalTemporary_ = contentsOf(temporaryDir_);
+        ran_ = true;
+
+        qInfo("presses: %d generate, %d print; resident memory: %.1f MiB after %d presses, %.1f MiB after all "
+              "(%+.1f %%), peak %.1f MiB; open descriptors: %zu after %d presses, %zu after all",
+              generatePresses, printPresses, double(warmResident_) / 1048576.0, warmUpPresses,
+              double(finalResident_) / 1048576.0,
+              100.0 * double(finalResident_ - warmResident_) / double(warmResident_),
+              double(peakResident_) / 1048576.0, warmDescriptors_.size(), warmUpPresses,
+              finalDescriptors_.size());
+
+        // Every press ran to its end: the cue of each, and the last picture
+        // in the preview.
+        QCOMPARE(cues_->played.count(QStringLiteral("shoot0.wav")), generatePresses);
+        QCOMPARE(cues_->played.count(QStringLiteral("shoot1.wav")), printPresses);
+        QCOMPARE(form().Image1->Picture().Width(), measuringSide);
+    }
+
+    void noErrorBox()
+    {
+        QVERIFY(ran_);
+        QCOMPARE(errorBoxes_, QStringList());
+    }
+
+    // Each job carries the name made from the copy count at its press, in
+    // the order of the presses, and the copy count itself.
+    void everyJobArrivesWithItsName()
+    {
+        QVERIFY(ran_);
+        const QSet<QString> ours(expectedTitles_.begin(), expectedTitles_.end());
+        std::vector<StoredJob> arrived;
+        const auto collect = [&] {
+            arrived.clear();
+            for (const StoredJob& job : storedJobs(out_))
+                if (!earlierJobs_.contains(job.id) && ours.contains(job.title))
+                    arrived.push_back(job);
+            return arrived.size() >= std::size_t(expectedTitles_.size());
+        };
+        // The spooler works through the queue on its own; this bounds the
+        // wait for it, it measures nothing.
+        if (!QTest::qWaitFor(collect, 180000))
+            qWarning("%zu of %lld jobs arrived", arrived.size(), qlonglong(expectedTitles_.size()));
+        QStringList titles, copies;
+        for (const StoredJob& job : arrived) {
+            titles.append(job.title);
+            copies.append(job.copies);
+        }
+        QCOMPARE(titles, expectedTitles_);
+        QCOMPARE(copies, expectedCopies_);
+    }
+
+    void residentMemoryStaysLevel()
+    {
+        QVERIFY(ran_);
+        QVERIFY(warmResident_ > 0 && finalResident_ > 0);
+        if (underAddressSanitizer)
+            QSKIP("AddressSanitizer keeps freed memory in quarantine; its leak checker stands in here");
+        const double growth = double(finalResident_ - warmResident_) / double(warmResident_);
+        QVERIFY2(growth <= 0.10, qPrintable(QStringLiteral("resident memory %1 MiB after %2 presses, %3 MiB after all")
+                                                .arg(double(warmResident_) / 1048576.0, 0, 'f', 1)
+                                                .arg(warmUpPresses)
+                                                .arg(double(finalResident_) / 1048576.0, 0, 'f', 1)));
+    }
+
+    void noDescriptorLeftOpen()
+    {
+        QVERIFY(ran_);
+        QCOMPARE(describe(finalDescriptors_), describe(warmDescriptors_));
+    }
+
+    void noTemporaryFileLeft()
+    {
+        QVERIFY(ran_);
+        QCOMPARE(finalTemporary_, QStringList());
+        QCOMPARE(warmTemporary_, QStringList());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // The private temporary folder, named before anything reads TMPDIR.
+    QByteArray base = qgetenv("TMPDIR");
+    if (base.isEmpty())
+        base = "/tmp";
+    QByteArray temporary = base + "/tarcza-soak-XXXXXX";
+    if (mkdtemp(temporary.data()) == nullptr) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    qputenv("TMPDIR", temporary);
+    // A desktop session has a runtime folder of its own; without one Qt
+    // would make it inside TMPDIR.
+    QByteArray runtime = base + "/tarcza-soak-runtime-XXXXXX";
+    if (mkdtemp(runtime.data()) == nullptr) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    qputenv("XDG_RUNTIME_DIR", runtime);
+
+    int result = 0;
+    {
+        PlatformModule platformModule(argv[0]);
+        SoakTest test{QString::fromLocal8Bit(temporary)};
+        result = QTest::qExec(&test, argc, argv);
+    }
+    QDir(QString::fromLocal8Bit(temporary)).removeRecursively();
+    QDir(QString::fromLocal8Bit(runtime)).removeRecursively();
+    return result;
+}
+
+#include "test_soak.moc"
