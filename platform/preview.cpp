@@ -1,5 +1,9 @@
 #include "platform/preview.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <cmath>
 #include <vector>
 
@@ -36,6 +40,31 @@ QRect FitPictureRect(QSize picture, QSize area)
     return QRect((cw - fw) / 2, (ch - fh) / 2, fw, fh);
 }
 
+namespace {
+
+// Adds a row of pixels to the packed column sums of ReducePicture.
+void AddRow(const QRgb* line, std::uint32_t* redBlue, std::uint32_t* green, std::size_t count)
+{
+    std::size_t x = 0;
+#if defined(__SSE2__)
+    const __m128i redBlueMask = _mm_set1_epi32(0x00FF00FF);
+    const __m128i greenMask = _mm_set1_epi32(0x0000FF00);
+    for (; x + 4 <= count; x += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x));
+        auto* rb = reinterpret_cast<__m128i*>(redBlue + x);
+        auto* g = reinterpret_cast<__m128i*>(green + x);
+        _mm_storeu_si128(rb, _mm_add_epi32(_mm_loadu_si128(rb), _mm_and_si128(pixels, redBlueMask)));
+        _mm_storeu_si128(g, _mm_add_epi32(_mm_loadu_si128(g), _mm_and_si128(pixels, greenMask)));
+    }
+#endif
+    for (; x < count; ++x) {
+        redBlue[x] += line[x] & 0x00FF00FFu;
+        green[x] += line[x] & 0x0000FF00u;
+    }
+}
+
+} // namespace
+
 QImage ReducePicture(const QImage& picture, QSize size)
 {
     const QImage source =
@@ -54,38 +83,48 @@ QImage ReducePicture(const QImage& picture, QSize size)
         runStart[std::size_t(std::min(tw - 1, int((std::int64_t(2 * x + 1) * tw) / (2 * std::int64_t(sw)))))] = x;
     for (int c = tw - 1; c >= 0; --c) // columns that no source pixel falls into
         runStart[std::size_t(c)] = std::min(runStart[std::size_t(c)], runStart[std::size_t(c) + 1]);
-    // Red and blue are summed side by side in one word, green in another:
-    // a run of up to 256 pixels cannot carry one lane into the next.
-    constexpr int kPackedRun = 256;
-    std::vector<std::uint32_t> sums(columns * 3);
+    // A band of source rows falls into each target row. The band is first
+    // summed column by column: red and blue side by side in one word, green
+    // in another, four pixels at a time; up to 256 rows cannot carry one
+    // lane into the next, and longer bands are spilled into full sums every
+    // 256 rows. Then each target pixel adds up its run of column sums.
+    constexpr int kPackedRows = 256;
+    const auto sourceColumns = static_cast<std::size_t>(sw);
+    std::vector<std::uint32_t> redBlue(sourceColumns), green(sourceColumns);
+    std::vector<std::uint32_t> red(sourceColumns), greens(sourceColumns), blue(sourceColumns);
+    const auto spill = [&] {
+        for (std::size_t x = 0; x < sourceColumns; ++x) {
+            red[x] += redBlue[x] >> 16;
+            blue[x] += redBlue[x] & 0xFFFFu;
+            greens[x] += green[x] >> 8;
+        }
+        std::fill(redBlue.begin(), redBlue.end(), 0u);
+        std::fill(green.begin(), green.end(), 0u);
+    };
     int sy = 0;
     for (int y = 0; y < th; ++y) {
-        std::fill(sums.begin(), sums.end(), 0u);
+        std::fill(red.begin(), red.end(), 0u);
+        std::fill(greens.begin(), greens.end(), 0u);
+        std::fill(blue.begin(), blue.end(), 0u);
         int rows = 0;
         for (; sy < sh && std::min(th - 1, int((std::int64_t(2 * sy + 1) * th) / (2 * std::int64_t(sh)))) == y; ++sy, ++rows) {
-            const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
-            for (int c = 0; c < tw; ++c) {
-                std::uint32_t* sum = &sums[std::size_t(c) * 3];
-                const int end = runStart[std::size_t(c) + 1];
-                for (int x = runStart[std::size_t(c)]; x < end;) {
-                    const int stop = std::min(end, x + kPackedRun);
-                    std::uint32_t redBlue = 0, green = 0;
-                    for (; x < stop; ++x) {
-                        redBlue += line[x] & 0x00FF00FFu;
-                        green += line[x] & 0x0000FF00u;
-                    }
-                    sum[0] += redBlue >> 16;
-                    sum[1] += green >> 8;
-                    sum[2] += redBlue & 0xFFFFu;
-                }
-            }
+            if (rows > 0 && rows % kPackedRows == 0)
+                spill();
+            AddRow(reinterpret_cast<const QRgb*>(source.constScanLine(sy)), redBlue.data(), green.data(), sourceColumns);
         }
+        spill();
         auto* out = reinterpret_cast<QRgb*>(reduced.scanLine(y));
         for (int c = 0; c < tw; ++c) {
-            const int width = runStart[std::size_t(c) + 1] - runStart[std::size_t(c)];
-            const std::uint32_t n = std::uint32_t(std::max(1, width * rows));
-            const std::uint32_t* sum = &sums[std::size_t(c) * 3];
-            out[c] = qRgb(int((sum[0] + n / 2) / n), int((sum[1] + n / 2) / n), int((sum[2] + n / 2) / n));
+            const auto first = static_cast<std::size_t>(runStart[std::size_t(c)]);
+            const auto last = static_cast<std::size_t>(runStart[std::size_t(c) + 1]);
+            std::uint64_t r = 0, g = 0, b = 0;
+            for (std::size_t x = first; x < last; ++x) {
+                r += red[x];
+                g += greens[x];
+                b += blue[x];
+            }
+            const std::uint64_t n = std::uint64_t(std::max<std::int64_t>(1, std::int64_t(last - first) * rows));
+            out[c] = qRgb(int((r + n / 2) / n), int((g + n / 2) / n), int((b + n / 2) / n));
         }
     }
     return reduced;

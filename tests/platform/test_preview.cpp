@@ -4,7 +4,10 @@
 #include <QPainter>
 #include <QTest>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 using platform::FitPictureRect;
 
@@ -64,6 +67,55 @@ private slots:
         QCOMPARE(small.pixel(337, 337), qRgb(255, 255, 255));
         // The same size again is the kept result.
         QCOMPARE(reduced.At(picture, QSize(675, 675)).constBits(), small.constBits());
+    }
+
+    // Every target pixel is the rounded mean of the source pixels whose
+    // centres fall into it, for odd widths, bands taller than 256 rows and
+    // saturated channels alike (against a plain reference).
+    void reductionIsTheMean_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("4800 to 675") << QSize(4800, 4800) << QSize(675, 675);
+        QTest::newRow("odd widths") << QSize(1003, 517) << QSize(331, 170);
+        QTest::newRow("bands of 300 rows") << QSize(7, 600) << QSize(3, 2);
+        QTest::newRow("one column of 1000 rows") << QSize(1, 1000) << QSize(1, 1);
+        QTest::newRow("wider target than columns") << QSize(3, 40) << QSize(5, 4);
+    }
+    void reductionIsTheMean()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, size);
+        QImage source(picture, QImage::Format_RGB32);
+        std::uint32_t state = 12345;
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x) {
+                state = state * 1664525u + 1013904223u;
+                // Mostly saturated values, the worst case for packed sums.
+                const int bright = (state >> 28) < 12 ? 255 : int((state >> 8) & 0xFF);
+                source.setPixel(x, y, qRgb(bright, int((state >> 16) & 0xFF) | 0xF0, 255 - bright));
+            }
+        const QImage reduced = platform::ReducePicture(source, size);
+        QCOMPARE(reduced.size(), size);
+        const auto cell = [](int i, int from, int to) { return std::min(to - 1, int((std::int64_t(2 * i + 1) * to) / (2 * std::int64_t(from)))); };
+        std::vector<std::array<std::uint64_t, 4>> sums(std::size_t(size.width() * size.height()));
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x) {
+                auto& sum = sums[std::size_t(cell(y, source.height(), size.height()) * size.width() + cell(x, source.width(), size.width()))];
+                const QRgb p = source.pixel(x, y);
+                sum[0] += std::uint64_t(qRed(p));
+                sum[1] += std::uint64_t(qGreen(p));
+                sum[2] += std::uint64_t(qBlue(p));
+                sum[3] += 1;
+            }
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const auto& sum = sums[std::size_t(y * size.width() + x)];
+                if (sum[3] == 0)
+                    continue; // no source pixel falls into it
+                const auto mean = [&](int k) { return int((sum[std::size_t(k)] + sum[3] / 2) / sum[3]); };
+                QCOMPARE(reduced.pixel(x, y), qRgb(mean(0), mean(1), mean(2)));
+            }
     }
 
     void naturalSizeIsThePictureItself()
