@@ -3,7 +3,8 @@
 //   (703 x 675) against drawing an already reduced 675 px image the same way;
 // - the first repaint after a new picture (the reduction itself);
 // - the whole "Generuj" at side 4800 (render, hand-over, first repaint)
-//   against the render alone.
+//   against the render alone, also interleaved in one benchmark whose
+//   counters give the ratio.
 //
 //   build/bench/bench_preview --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 #include "kodMainForm/mainform.h"
@@ -19,6 +20,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
+
+#include <chrono>
 
 namespace {
 
@@ -119,6 +122,33 @@ void BM_Generate4800(benchmark::State& state)
         form.Button1->click();
 }
 
+// The two side by side in each iteration, so that the machine's noise hits
+// both alike: the counters give each one's mean and their ratio.
+void BM_GenerateAgainstRender4800(benchmark::State& state)
+{
+    TMainForm form;
+    form.SpinEdit2->SetValue(4800);
+    form.SpinEdit1->SetValue(216);
+    ShowExposed(form);
+    double render = 0, generate = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        {
+            auto picture = Target(4800);
+            benchmark::DoNotOptimize(picture->Image().constBits());
+        }
+        auto middle = std::chrono::steady_clock::now();
+        form.Button1->click();
+        auto end = std::chrono::steady_clock::now();
+        render += std::chrono::duration<double, std::milli>(middle - start).count();
+        generate += std::chrono::duration<double, std::milli>(end - middle).count();
+    }
+    const double n = double(state.iterations());
+    state.counters["render_ms"] = render / n;
+    state.counters["generate_ms"] = generate / n;
+    state.counters["ratio"] = generate / render;
+}
+
 class Silent : public platform::SoundPlayer {
     void Play(const QString&, std::uint32_t) override {}
 };
@@ -130,6 +160,7 @@ BENCHMARK(BM_RepaintReduced675)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FirstRepaintAfterAssign4800)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Render4800)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Generate4800)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GenerateAgainstRender4800)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
