@@ -111,7 +111,7 @@ private slots:
         window->SpinEdit2->SetValue(180);
         window.generate();
         QCOMPARE(window->Image1->Picture().Width(), 180);
-        cues_->played.clear();
+        cues_->cues.clear();
 
         window->SpinEdit2->SetValue(side);
         QCOMPARE(window->SpinEdit2->Value(), side);
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(boxes_->take(), QStringList{QStringLiteral("Out of system resources.")});
         // Print starts its cue before it renders; generate plays one only
         // after a picture has been made.
-        QCOMPARE(cues_->played, print ? QStringList{QStringLiteral("shoot1.wav")} : QStringList());
+        QCOMPARE(cues_->Names(), print ? QStringList{QStringLiteral("shoot1.wav")} : QStringList());
         QCOMPARE(window->Image1->Picture().Width(), 180);
         QCOMPARE(printers_->calls.startDoc, 0);
         QVERIFY(printers_->jobs.empty());

@@ -9,6 +9,7 @@
 // "tarcza" at start-up), makes the fault, presses the buttons, and then
 // takes the fault away again.
 #include "window_session.h"
+#include "tests/support/spooler.h"
 
 #include "platform/events.h"
 
@@ -31,32 +32,6 @@ QString required(const char* name)
     return value;
 }
 
-// What the test queue stored of a job.
-struct StoredJob {
-    QString pdf;
-    QString title;
-    QString copies;
-};
-
-std::vector<StoredJob> storedJobs(const QDir& out)
-{
-    std::vector<StoredJob> jobs;
-    for (const QString& name : out.entryList({QStringLiteral("*.info")}, QDir::Files, QDir::Name)) {
-        QFile file(out.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        StoredJob job;
-        job.pdf = out.filePath(name.chopped(5) + QStringLiteral(".pdf"));
-        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-            if (line.startsWith(QLatin1String("title=")))
-                job.title = line.mid(6);
-            else if (line.startsWith(QLatin1String("copies=")))
-                job.copies = line.mid(7);
-        }
-        jobs.push_back(job);
-    }
-    return jobs;
-}
 
 // A field of pdfinfo's report.
 QString pdfField(const QString& report, const char* name)
@@ -107,12 +82,12 @@ class SpoolerFaultsTest : public QObject {
     }
 
     // Waits for a job of this title in the queue's folder.
-    std::optional<StoredJob> arrivedJob(const QString& title)
+    std::optional<testsupport::SpooledJob> arrivedJob(const QString& title)
     {
-        std::optional<StoredJob> found;
+        std::optional<testsupport::SpooledJob> found;
         const auto look = [&] {
-            for (const StoredJob& job : storedJobs(out()))
-                if (job.title == title)
+            for (const testsupport::SpooledJob& job : testsupport::readSpooledJobs(out().path()))
+                if (job.title() == title)
                     found = job;
             return found.has_value();
         };
@@ -131,9 +106,9 @@ class SpoolerFaultsTest : public QObject {
         window.print();
         QCOMPARE(boxes_->take(), QStringList());
         const QString title = QStringLiteral("Tarcza strzelecka x%1").arg(copies + 1);
-        const std::optional<StoredJob> job = arrivedJob(title);
+        const std::optional<testsupport::SpooledJob> job = arrivedJob(title);
         QVERIFY2(job.has_value(), qPrintable(title));
-        QCOMPARE(job->copies, QString::number(std::max(1, copies)));
+        QCOMPARE(job->copies(), QString::number(std::max(1, copies)));
         const faults::ToolResult info = runTool(QStringLiteral("pdfinfo"), {job->pdf});
         QCOMPARE(info.exitCode, 0);
         QCOMPARE(pdfField(info.output, "Pages"), QStringLiteral("1"));
@@ -148,7 +123,7 @@ class SpoolerFaultsTest : public QObject {
         window.generate();
         QCOMPARE(boxes_->take(), QStringList());
         QCOMPARE(window->Image1->Picture().Width(), 321);
-        QCOMPARE(cues_->played.count(QStringLiteral("shoot0.wav")), 1);
+        QCOMPARE(cues_->Names().count(QStringLiteral("shoot0.wav")), 1);
     }
 
 private slots:
@@ -236,7 +211,7 @@ private slots:
         QVERIFY2(shown[0].startsWith(QStringLiteral("System Error.  Code: ")), qPrintable(shown[0]));
         qInfo("the error of a spooler stopped during the upload: %s", qPrintable(shown[0]));
         QVERIFY(!kodMainForm::TargetPrinter->Printing());
-        QCOMPARE(storedJobs(out()).size(), std::size_t(0));
+        QCOMPARE(testsupport::readSpooledJobs(out().path()).size(), std::size_t(0));
         generatesStill(window);
 
         QVERIFY(startSpooler());
@@ -305,7 +280,7 @@ private slots:
         QVERIFY2(!shown[0].isEmpty(), "the refusal has a text");
         QVERIFY(!kodMainForm::TargetPrinter->Printing());
         QCOMPARE(spoolerJobs("not-completed"), QStringList());
-        QCOMPARE(storedJobs(out()).size(), std::size_t(0));
+        QCOMPARE(testsupport::readSpooledJobs(out().path()).size(), std::size_t(0));
         qInfo("the spooler's refusal: %s", qPrintable(shown[0]));
         generatesStill(window);
 

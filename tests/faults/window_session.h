@@ -9,6 +9,7 @@
 #include "platform/msgbox.h"
 #include "platform/sound.h"
 #include "target/texts.h"
+#include "tests/support/services.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -39,11 +40,7 @@ public:
     QStringList texts;
 };
 
-class CueRecorder final : public platform::SoundPlayer {
-public:
-    void Play(const QString& name, std::uint32_t /*flags*/) override { played.append(name); }
-    QStringList played;
-};
+using CueRecorder = testsupport::SoundRecorder;
 
 // The main window as the program opens it: the module's printer object on
 // the installed print system, the title, the window built and its create

@@ -15,6 +15,8 @@
 #include "platform/msgbox.h"
 #include "platform/sound.h"
 #include "target/texts.h"
+#include "tests/support/services.h"
+#include "tests/support/spooler.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -29,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <vector>
 
 using namespace platform;
@@ -164,39 +167,6 @@ std::vector<Press> schedule()
     return presses;
 }
 
-class CueRecorder final : public SoundPlayer {
-public:
-    void Play(const QString& name, std::uint32_t /*flags*/) override { played.append(name); }
-    QStringList played;
-};
-
-// A job that the test queue stored: its id and what the spooler said of it.
-struct StoredJob {
-    int id = 0;
-    QString title;
-    QString copies;
-};
-
-std::vector<StoredJob> storedJobs(const QDir& out)
-{
-    std::vector<StoredJob> jobs;
-    for (const QString& name : out.entryList({QStringLiteral("*.info")}, QDir::Files)) {
-        QFile file(out.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        StoredJob job;
-        job.id = name.chopped(5).toInt();
-        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-            if (line.startsWith(QLatin1String("title=")))
-                job.title = line.mid(6);
-            else if (line.startsWith(QLatin1String("copies=")))
-                job.copies = line.mid(7);
-        }
-        jobs.push_back(job);
-    }
-    std::sort(jobs.begin(), jobs.end(), [](const StoredJob& a, const StoredJob& b) { return a.id < b.id; });
-    return jobs;
-}
 
 } // namespace
 
@@ -209,8 +179,7 @@ public:
 private:
     QString temporaryDir_;
     QDir out_;
-    std::shared_ptr<CueRecorder> cues_ = std::make_shared<CueRecorder>();
-    QStringList errorBoxes_;
+    std::optional<testsupport::RecordedServices> services_;
     std::vector<Press> presses_ = schedule();
     QStringList expectedTitles_, expectedCopies_;
     QSet<int> earlierJobs_;
@@ -222,6 +191,7 @@ private:
     QStringList warmTemporary_, finalTemporary_;
 
     TMainForm& form() { return *MainForm; }
+    int cueCount(const QString& name) const { return int(services_->CueNames().count(name)); }
 
     void press(const Press& p)
     {
@@ -240,14 +210,10 @@ private slots:
         if (outDir.isEmpty())
             QFAIL("TARCZA_TESTQUEUE_OUT is not set: run this test through ctest (the testqueue fixture)");
         out_ = QDir(outDir);
-        for (const StoredJob& job : storedJobs(out_))
+        for (const testsupport::SpooledJob& job : testsupport::readSpooledJobs(out_.path()))
             earlierJobs_.insert(job.id);
 
-        SetMessageBoxService([this](QWidget*, const QString& text, const QString&, std::uint32_t) {
-            errorBoxes_.append(text);
-            return IDOK;
-        });
-        SetSoundPlayer(cues_);
+        services_.emplace();
 
         kodMainForm::InitializeModule();
         Application->Initialize();
@@ -257,7 +223,7 @@ private slots:
         MainForm->show();
         QVERIFY(QTest::qWaitForWindowExposed(MainForm));
         // The start-up reached the test queue's default printer.
-        QCOMPARE(errorBoxes_, QStringList());
+        QCOMPARE(services_->BoxTexts(), QStringList());
         QVERIFY2(form().Label14->Caption().contains(QLatin1Char('x')), qPrintable(form().Label14->Caption()));
     }
 
@@ -265,8 +231,7 @@ private slots:
     {
         Application->DestroyForms();
         kodMainForm::FinalizeModule();
-        SetSoundPlayer(nullptr);
-        SetMessageBoxService({});
+        services_.reset();
     }
 
     // The session itself; the checks follow, one each.
@@ -302,15 +267,15 @@ private slots:
 
         // Every press ran to its end: the cue of each, and the last picture
         // in the preview.
-        QCOMPARE(cues_->played.count(QStringLiteral("shoot0.wav")), generatePresses);
-        QCOMPARE(cues_->played.count(QStringLiteral("shoot1.wav")), printPresses);
+        QCOMPARE(cueCount(QStringLiteral("shoot0.wav")), generatePresses);
+        QCOMPARE(cueCount(QStringLiteral("shoot1.wav")), printPresses);
         QCOMPARE(form().Image1->Picture().Width(), measuringSide);
     }
 
     void noErrorBox()
     {
         QVERIFY(ran_);
-        QCOMPARE(errorBoxes_, QStringList());
+        QCOMPARE(services_->BoxTexts(), QStringList());
     }
 
     // Each job carries the name made from the copy count at its press, in
@@ -319,11 +284,11 @@ private slots:
     {
         QVERIFY(ran_);
         const QSet<QString> ours(expectedTitles_.begin(), expectedTitles_.end());
-        std::vector<StoredJob> arrived;
+        std::vector<testsupport::SpooledJob> arrived;
         const auto collect = [&] {
             arrived.clear();
-            for (const StoredJob& job : storedJobs(out_))
-                if (!earlierJobs_.contains(job.id) && ours.contains(job.title))
+            for (const testsupport::SpooledJob& job : testsupport::readSpooledJobs(out_.path()))
+                if (!earlierJobs_.contains(job.id) && ours.contains(job.title()))
                     arrived.push_back(job);
             return arrived.size() >= std::size_t(expectedTitles_.size());
         };
@@ -332,9 +297,9 @@ private slots:
         if (!QTest::qWaitFor(collect, 180000))
             qWarning("%zu of %lld jobs arrived", arrived.size(), qlonglong(expectedTitles_.size()));
         QStringList titles, copies;
-        for (const StoredJob& job : arrived) {
-            titles.append(job.title);
-            copies.append(job.copies);
+        for (const testsupport::SpooledJob& job : arrived) {
+            titles.append(job.title());
+            copies.append(job.copies());
         }
         QCOMPARE(titles, expectedTitles_);
         QCOMPARE(copies, expectedCopies_);

@@ -6,6 +6,7 @@
 #include "platform/sound.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -29,6 +30,14 @@ public:
         cues.push_back({name, flags});
         if (onCue)
             onCue(cues.back());
+    }
+    // The names of the cues played, in order.
+    QStringList Names() const
+    {
+        QStringList names;
+        for (const Cue& cue : cues)
+            names << cue.name;
+        return names;
     }
 };
 
@@ -64,13 +73,15 @@ public:
     std::vector<Box> boxes;
     std::function<void(const Box&)> onBox;
 
-    std::vector<QString> CueNames() const
+    QStringList BoxTexts() const
     {
-        std::vector<QString> names;
-        for (const Cue& cue : sound->cues)
-            names.push_back(cue.name);
-        return names;
+        QStringList texts;
+        for (const Box& box : boxes)
+            texts << box.text;
+        return texts;
     }
+
+    QStringList CueNames() const { return sound->Names(); }
 };
 
 } // namespace testsupport

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace testsupport {
 
 QString environment(const char* name)
@@ -17,6 +19,25 @@ QString environment(const char* name)
     return value;
 }
 
+std::vector<SpooledJob> readSpooledJobs(const QString& dir)
+{
+    const QDir out(dir);
+    std::vector<SpooledJob> jobs;
+    for (const QString& name : out.entryList({QStringLiteral("*.info")}, QDir::Files)) {
+        QFile file(out.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        SpooledJob job;
+        job.id = name.chopped(5).toInt();
+        job.pdf = out.filePath(name.chopped(5) + QStringLiteral(".pdf"));
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+            job.info.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
+        jobs.push_back(std::move(job));
+    }
+    std::sort(jobs.begin(), jobs.end(), [](const SpooledJob& a, const SpooledJob& b) { return a.id < b.id; });
+    return jobs;
+}
+
 QStringList spooledJobs()
 {
     return QDir(environment("TARCZA_TESTQUEUE_OUT")).entryList({QStringLiteral("*.info")}, QDir::Files);
@@ -24,22 +45,13 @@ QStringList spooledJobs()
 
 SpooledJob spooledJob(const QString& title, const QStringList& before)
 {
-    const QDir out(environment("TARCZA_TESTQUEUE_OUT"));
     SpooledJob found;
     const auto look = [&] {
-        for (const QString& name : out.entryList({QStringLiteral("*.info")}, QDir::Files)) {
-            if (before.contains(name))
+        for (SpooledJob& job : readSpooledJobs(environment("TARCZA_TESTQUEUE_OUT"))) {
+            if (before.contains(QStringLiteral("%1.info").arg(job.id)) || job.title() != title)
                 continue;
-            QFile file(out.filePath(name));
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            QMap<QString, QString> info;
-            for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
-                info.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
-            if (info.value(QStringLiteral("title")) == title) {
-                found = {out.filePath(name.chopped(5) + QStringLiteral(".pdf")), info};
-                return true;
-            }
+            found = std::move(job);
+            return true;
         }
         return false;
     };

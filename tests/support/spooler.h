@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace testsupport {
 
 inline constexpr int dpi = 600; // the test queues' resolution
@@ -27,11 +29,19 @@ inline constexpr int pageHeight = 6765;  // floor((29700 - 635) * 600 / 2540) - 
 // The value of a variable the fixture sets; stops the test when it is not set.
 QString environment(const char* name);
 
-// A job the test queue wrote: its document and what the spooler said of it.
+// A job the test queue wrote: its id, its document and what the spooler said
+// of it (title=, copies=, options=, user=).
 struct SpooledJob {
+    int id = 0;
     QString pdf;
     QMap<QString, QString> info;
+    QString title() const { return info.value(QStringLiteral("title")); }
+    QString copies() const { return info.value(QStringLiteral("copies")); }
 };
+
+// Every job a queue wrote into `dir` (OUT/<id>.pdf with OUT/<id>.info), in
+// the order of their ids.
+std::vector<SpooledJob> readSpooledJobs(const QString& dir);
 
 // The jobs in the queue's directory now.
 QStringList spooledJobs();

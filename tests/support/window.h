@@ -30,13 +30,7 @@ public:
     platform::TApplication application;
     RecordedServices services;
 
-    QStringList BoxTexts() const
-    {
-        QStringList texts;
-        for (const Box& box : services.boxes)
-            texts << box.text;
-        return texts;
-    }
+    QStringList BoxTexts() const { return services.BoxTexts(); }
 };
 
 // Runs `act` on the colour dialog as soon as it is open (from inside its own
