@@ -3,6 +3,15 @@
 // faults. The pixels are mapped directly, aligned for transparent huge pages
 // and advised as such, which turns 22,500 faults into about 45.
 //
+// The kernel zeroes every fresh page, which is most of what a fresh picture
+// still costs with huge pages. The commands make a picture of the same size
+// press after press, so the memory of the last picture freed is kept as a
+// spare and the next picture of its size takes it over. The spare is advised
+// MADV_FREE: the kernel may take it back at any time under memory pressure
+// (the pages then come back zeroed), and it is given up as soon as a picture
+// of another size is asked for. It never raises the peak: while a picture is
+// being drawn, the one it replaces is still on show.
+//
 // Qt allocates image memory lazily and would "succeed" for pictures far beyond
 // the machine's memory, to be killed later when touched; such a picture is
 // refused here, up front.
@@ -12,6 +21,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <utility>
 #include <sys/mman.h>
 #include <sys/resource.h>
 
@@ -25,11 +36,46 @@ struct Mapping {
     std::size_t length;
 };
 
-void unmapPicture(void* info)
+// The one spare mapping; pictures may be freed on any thread, and after
+// the program's statics are gone, so the slot is never destroyed.
+struct SpareSlot {
+    std::mutex lock;
+    Mapping mapping{nullptr, 0};
+};
+
+SpareSlot& spareSlot()
+{
+    static auto* slot = new SpareSlot;
+    return *slot;
+}
+
+void unmap(Mapping mapping)
+{
+    if (mapping.base != nullptr)
+        munmap(mapping.base, mapping.length);
+}
+
+// The spare, taken out of its slot (null when there is none).
+Mapping takeSpare()
+{
+    SpareSlot& slot = spareSlot();
+    const std::lock_guard lock(slot.lock);
+    return std::exchange(slot.mapping, Mapping{nullptr, 0});
+}
+
+// The picture's memory becomes the spare; the spare it replaces is unmapped.
+void releasePicture(void* info)
 {
     auto* mapping = static_cast<Mapping*>(info);
-    munmap(mapping->base, mapping->length);
+    madvise(mapping->base, mapping->length, MADV_FREE);
+    Mapping previous{nullptr, 0};
+    {
+        SpareSlot& slot = spareSlot();
+        const std::lock_guard lock(slot.lock);
+        previous = std::exchange(slot.mapping, *mapping);
+    }
     delete mapping;
+    unmap(previous);
 }
 
 // Memory the system can still give without swapping, in bytes.
@@ -55,19 +101,10 @@ std::uint64_t availableMemory()
     return available;
 }
 
-} // namespace
-
-QImage AllocatePicture(std::int32_t width, std::int32_t height)
+// A fresh mapping of `length` bytes (a whole number of huge pages) that
+// starts on a huge-page boundary.
+Mapping mapPicture(std::size_t length)
 {
-    const std::uint64_t bytesPerLine = std::uint64_t(width) * 4u;
-    const std::uint64_t bytes = bytesPerLine * std::uint64_t(height);
-    // Qt addresses a line with an int; the whole picture must fit in memory
-    // that can be had now, with room left for the rest of the program.
-    constexpr std::uint64_t reserve = std::uint64_t{256} << 20;
-    if (bytesPerLine > std::uint64_t(INT32_MAX) || bytes + reserve > availableMemory())
-        throw EOutOfResources();
-
-    const std::size_t length = (bytes + hugePage - 1) / hugePage * hugePage;
     // Over-map by one huge page so the pixels can start on a huge-page boundary.
     const std::size_t mapped = length + hugePage;
     void* raw = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -86,11 +123,38 @@ QImage AllocatePicture(std::int32_t width, std::int32_t height)
         munmap(start + head + length, tail);
     auto* pixels = start + head;
     madvise(pixels, length, MADV_HUGEPAGE);
+    return Mapping{pixels, length};
+}
 
-    auto* mapping = new Mapping{pixels, length};
-    QImage image(pixels, width, height, qsizetype(bytesPerLine), QImage::Format_RGB32, unmapPicture, mapping);
+} // namespace
+
+QImage AllocatePicture(std::int32_t width, std::int32_t height)
+{
+    const std::uint64_t bytesPerLine = std::uint64_t(width) * 4u;
+    const std::uint64_t bytes = bytesPerLine * std::uint64_t(height);
+    // Qt addresses a line with an int.
+    if (bytesPerLine > std::uint64_t(INT32_MAX))
+        throw EOutOfResources();
+    const std::uint64_t length = (bytes + hugePage - 1) / hugePage * hugePage;
+
+    Mapping memory = takeSpare();
+    if (memory.length != length) {
+        // The spare is of another size: it goes back to the system before
+        // the memory that can be had is looked at. The whole picture must
+        // fit in it, with room left for the rest of the program.
+        unmap(memory);
+        constexpr std::uint64_t reserve = std::uint64_t{256} << 20;
+        if (bytes + reserve > availableMemory())
+            throw EOutOfResources();
+        memory = mapPicture(std::size_t(length));
+    }
+
+    auto* mapping = new Mapping{memory};
+    QImage image(static_cast<uchar*>(mapping->base), width, height, qsizetype(bytesPerLine), QImage::Format_RGB32,
+                 releasePicture, mapping);
     if (image.isNull()) {
-        unmapPicture(mapping);
+        unmap(*mapping);
+        delete mapping;
         throw EOutOfResources();
     }
     return image;

@@ -25,6 +25,18 @@ std::uint64_t memoryField(const char* name)
     return 0;
 }
 
+// The process's resident memory in bytes.
+std::uint64_t residentMemory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.simplified().split(' ').value(1).toULongLong() * 1024u;
+    return 0;
+}
+
 std::uint64_t machineMemory()
 {
     return memoryField("MemTotal");
@@ -86,6 +98,25 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(platform::EOutOfResources, platform::AllocatePicture(side, side));
         // A picture well inside the memory is given.
         QCOMPARE(platform::AllocatePicture(1000, 1000).size(), QSize(1000, 1000));
+    }
+
+    // The memory a freed picture leaves for the next one of its size goes
+    // back to the system as soon as a picture of another size is asked for.
+    void freedPictureMemoryIsGivenBack()
+    {
+        std::uint64_t drawn = 0;
+        {
+            auto picture = std::make_unique<platform::TBitmap>();
+            picture->SetWidth(4000);
+            picture->SetHeight(4000); // 64 MB
+            picture->Canvas().Brush.SetColor(platform::clRed);
+            picture->Canvas().FillRect(0, 0, 4000, 4000);
+            drawn = residentMemory();
+        }
+        QVERIFY(drawn > std::uint64_t{64} << 20);
+        const QImage other = platform::AllocatePicture(100, 100);
+        QVERIFY2(residentMemory() + (std::uint64_t{48} << 20) < drawn,
+                 qPrintable(QString::number(residentMemory()) + " of " + QString::number(drawn)));
     }
 
     void sideBeyondMemory_data()

@@ -237,14 +237,34 @@ private slots:
         QCOMPARE(PixelAt(target->Image(), 1, 9), clWhite);
     }
 
+    // Its memory stays with the copy: the next picture of its size gets
+    // other memory.
     void copiesOfAPictureStayIntactWhenItIsFreed()
     {
         QImage copy;
         {
-            auto bitmap = blank(64, 64, clRed);
+            auto bitmap = blank(640, 480, clRed);
             copy = bitmap->Image();
         }
-        QCOMPARE(CountColor(copy, copy.rect(), clRed), 64 * 64);
+        auto next = blank(640, 480, clBlue);
+        QVERIFY(next->Image().constBits() != copy.constBits());
+        QCOMPARE(CountColor(copy, copy.rect(), clRed), 640 * 480);
+    }
+
+    // The memory of the last picture freed is taken over by the next one of
+    // its size, which starts black all the same.
+    void freedPictureMemoryIsTakenOverClean()
+    {
+        const uchar* freed = nullptr;
+        {
+            auto bitmap = blank(1500, 1000, clRed);
+            freed = bitmap->Image().constBits();
+        }
+        TBitmap next;
+        next.SetWidth(1500);
+        next.SetHeight(1000);
+        QCOMPARE(next.Image().constBits(), freed);
+        QCOMPARE(CountColor(next.Image(), next.Image().rect(), clBlack), 1500 * 1000);
     }
 };
 
