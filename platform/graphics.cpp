@@ -1,4 +1,5 @@
 #include "platform/graphics.h"
+#include "platform/raster.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -187,6 +188,15 @@ QRect clipped(std::int64_t left, std::int64_t top, std::int64_t right, std::int6
 // Coordinates that Qt's raster engine handles exactly.
 constexpr long double moderate = 1 << 20;
 
+void fillArea(CanvasSurface& target, const QRect& area, const QColor& colour)
+{
+    if (const PixelBuffer pixels = target.Pixels(area)) {
+        FillPixels(pixels, area, colour.rgb());
+        return;
+    }
+    target.Paint(area, [&](QPainter& painter) { painter.fillRect(area, colour); });
+}
+
 } // namespace
 
 TCanvas::TCanvas(CanvasSurface* surface) : surface_(surface)
@@ -226,7 +236,7 @@ void TCanvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right, 
     if (area.isEmpty())
         return;
     const QColor colour = ToQColor(Brush.Color);
-    target.Paint(area, [&](QPainter& painter) { painter.fillRect(area, colour); });
+    fillArea(target, area, colour);
 }
 
 void TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, const QRect& paintedOver)
@@ -256,10 +266,8 @@ void TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::in
         return;
 
     if (EllipseFillCovers(bounds, x1, y1, x2, y2, penWidth)) {
-        if (filled) {
-            const QColor colour = ToQColor(Brush.Color);
-            target.Paint(bounds, [&](QPainter& painter) { painter.fillRect(bounds, colour); });
-        }
+        if (filled)
+            fillArea(target, bounds, ToQColor(Brush.Color));
         return;
     }
 
@@ -275,6 +283,24 @@ void TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::in
                                       .adjusted(2, 2, -2, -2)
                                 : QRectF();
         const bool withHole = filled && hole.width() > 4 && hole.height() > 4 && rect.contains(hole);
+        // Circles, all that a target draws, are drawn on a picture's pixels
+        // directly: Qt's general path filling costs several times more.
+        if (a == b && a >= 2) {
+            if (const PixelBuffer pixels = target.Pixels(reach)) {
+                Circle circle;
+                circle.cx = double(cx);
+                circle.cy = double(cy);
+                circle.radius = double(a);
+                circle.penWidth = penWidth;
+                circle.filled = filled;
+                circle.fill = fill.rgb();
+                circle.pen = outline.rgb();
+                if (withHole)
+                    circle.hole = hole;
+                DrawCircle(pixels, reach, circle);
+                return;
+            }
+        }
         target.Paint(reach, [&](QPainter& painter) {
             painter.setRenderHint(QPainter::Antialiasing);
             const QPen pen(outline, penWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
@@ -392,6 +418,58 @@ std::int32_t TCanvas::TextHeight(const QString& text)
     return height;
 }
 
+namespace {
+
+// Qt keeps the glyphs it draws up to this size and draws larger ones from
+// their outlines every time: a large text costs a millisecond a line. The
+// coverage of such a text in its cell box is kept instead, while it fits.
+constexpr int largestCachedGlyphs = 64;
+constexpr std::int64_t largestTextMask = std::int64_t{4} << 20;
+constexpr qsizetype textMaskBudget = qsizetype{32} << 20;
+
+struct TextMaskKey {
+    QString font;
+    QString text;
+    int ascent;
+    QSize size;
+    bool operator==(const TextMaskKey&) const = default;
+};
+
+size_t qHash(const TextMaskKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.font, key.text, key.ascent, key.size.width(), key.size.height());
+}
+
+// The coverage of the text drawn with its cell box at (0, 0), as Qt draws it.
+QImage textMask(const QFont& font, int ascent, const QString& text, const QSize& size)
+{
+    static std::mutex lock;
+    static QHash<TextMaskKey, QImage> masks;
+    static qsizetype used = 0;
+    const TextMaskKey key{font.key(), text, ascent, size};
+    const std::lock_guard guard(lock);
+    if (auto found = masks.constFind(key); found != masks.constEnd())
+        return *found;
+    QImage mask(size, QImage::Format_Alpha8);
+    mask.fill(0);
+    {
+        QPainter painter(&mask);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setPen(QColor(0, 0, 0));
+        painter.setFont(font);
+        painter.drawText(QPointF(0, ascent), text);
+    }
+    if (used + mask.sizeInBytes() > textMaskBudget) {
+        masks.clear();
+        used = 0;
+    }
+    masks.insert(key, mask);
+    used += mask.sizeInBytes();
+    return mask;
+}
+
+} // namespace
+
 void TCanvas::TextOut(std::int32_t x, std::int32_t y, const QString& text)
 {
     CanvasSurface& target = surface();
@@ -400,12 +478,18 @@ void TCanvas::TextOut(std::int32_t x, std::int32_t y, const QString& text)
     const QRect box = clipped(x, y, std::int64_t(x) + extent.width, std::int64_t(y) + extent.height, target.Bounds());
     if (box.isEmpty())
         return;
-    if (Brush.Style == TBrushStyle::bsSolid) {
-        const QColor colour = ToQColor(Brush.Color);
-        target.Paint(box, [&](QPainter& painter) { painter.fillRect(box, colour); });
-    }
+    if (Brush.Style == TBrushStyle::bsSolid)
+        fillArea(target, box, ToQColor(Brush.Color));
     const MatchedFont match = MatchFont(Font, target.MetricsDevice());
     const QColor colour = ToQColor(Font.Color);
+    if (match.scale == 1.0 && match.font->pixelSize() > largestCachedGlyphs &&
+        extent.width * extent.height <= largestTextMask) {
+        if (const PixelBuffer pixels = target.Pixels(box)) {
+            const QImage mask = textMask(*match.font, match.ascent, text, QSize(int(extent.width), int(extent.height)));
+            BlendMask(pixels, box, QPoint(x, y), mask.constBits(), mask.bytesPerLine(), colour.rgb());
+            return;
+        }
+    }
     if (match.scale == 1.0) {
         target.Paint(box, [&](QPainter& painter) {
             painter.setRenderHint(QPainter::TextAntialiasing);
@@ -475,13 +559,7 @@ public:
         QImage& image = owner_.image_;
         if (image.isNull())
             return;
-        if (owner_.unpainted_) {
-            // Fresh pixels are black; skip clearing them when the first
-            // operation paints over all of them.
-            owner_.unpainted_ = false;
-            if (area != Bounds())
-                image.fill(Qt::black);
-        }
+        prepare(area);
         constexpr int largest = 32767, tile = 16384;
         const int tileWidth = image.width() <= largest ? image.width() : tile;
         const int tileHeight = image.height() <= largest ? image.height() : tile;
@@ -500,6 +578,30 @@ public:
     }
 
     QPaintDevice* MetricsDevice() override { return rasterMetricsDevice(); }
+
+    PixelBuffer Pixels(const QRect& area) override
+    {
+        QImage& image = owner_.image_;
+        if (image.isNull())
+            return {};
+        prepare(area);
+        uchar* bits = image.bits(); // detaches a shared picture first
+        return PixelBuffer{reinterpret_cast<std::uint32_t*>(bits), image.bytesPerLine() / 4, Bounds()};
+    }
+
+private:
+    // Fresh pixels are black; clearing them is skipped when the first
+    // operation paints over all of them.
+    void prepare(const QRect& area)
+    {
+        if (!owner_.unpainted_)
+            return;
+        owner_.unpainted_ = false;
+        if (area != Bounds())
+            FillPixels(PixelBuffer{reinterpret_cast<std::uint32_t*>(owner_.image_.bits()),
+                                   owner_.image_.bytesPerLine() / 4, Bounds()},
+                       Bounds(), 0xFF000000u);
+    }
 
     TBitmap& owner_;
 };

@@ -5,6 +5,7 @@
 // pixels, or a printer page while a job is open.
 #pragma once
 
+#include "platform/raster.h"
 #include "platform/sysutils.h"
 
 #include <QColor>
@@ -110,6 +111,13 @@ public:
     virtual void Paint(const QRect& area, const std::function<void(QPainter&)>& paint) = 0;
     // The device whose font metrics measuring uses.
     virtual QPaintDevice* MetricsDevice() = 0;
+    // The surface's pixels, for an operation that touches at most `area` and
+    // draws on them directly; none when the surface is not a picture.
+    virtual PixelBuffer Pixels(const QRect& area)
+    {
+        (void)area;
+        return {};
+    }
 };
 
 class TBitmap;
