@@ -1,6 +1,8 @@
 // DrawTarget at growing sides, with the window's default ring layout scaled
 // to the side, against the yardstick of allocating a fresh side x side x 4
-// byte buffer with the plain allocator and filling it once.
+// byte buffer with the plain allocator and filling it once. Each picture is
+// made fresh, as the commands make it; from the second on it takes over the
+// memory the one before left (see the picture memory), as in the program.
 //
 //   build/bench/bench_drawtarget --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 #include "platform/apptitle.h"
@@ -12,6 +14,7 @@
 
 #include <QGuiApplication>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -44,10 +47,42 @@ void BM_AllocateAndFill(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
+// The two side by side in each iteration, so that the machine's noise hits
+// both alike: the counters give each one's mean and their ratio.
+void BM_DrawTargetAgainstYardstick(benchmark::State& state)
+{
+    const auto side = static_cast<std::int32_t>(state.range(0));
+    const std::int32_t spacing = platform::Round32(side / 10.0L / 2.0L * 0.9L);
+    const std::size_t bytes = std::size_t(side) * std::size_t(side) * 4;
+    double render = 0, yardstick = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        {
+            auto picture = target::DrawTarget(target::HeadingText(), side, spacing, 10, 100, 3, platform::clWhite,
+                                              platform::clBlack, platform::clBlack);
+            benchmark::DoNotOptimize(picture->Image().constBits());
+        }
+        const auto middle = std::chrono::steady_clock::now();
+        auto* buffer = static_cast<unsigned char*>(std::malloc(bytes));
+        std::memset(buffer, 0xFF, bytes);
+        benchmark::DoNotOptimize(buffer);
+        benchmark::ClobberMemory();
+        std::free(buffer);
+        const auto end = std::chrono::steady_clock::now();
+        render += std::chrono::duration<double, std::milli>(middle - start).count();
+        yardstick += std::chrono::duration<double, std::milli>(end - middle).count();
+    }
+    const double n = double(state.iterations());
+    state.counters["render_ms"] = render / n;
+    state.counters["yardstick_ms"] = yardstick / n;
+    state.counters["ratio"] = render / yardstick;
+}
+
 } // namespace
 
 BENCHMARK(BM_DrawTarget)->Arg(1000)->Arg(2400)->Arg(4800)->Arg(9600)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AllocateAndFill)->Arg(1000)->Arg(2400)->Arg(4800)->Arg(9600)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawTargetAgainstYardstick)->Arg(4800)->Arg(9600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
