@@ -560,6 +560,7 @@ public:
         if (image.isNull())
             return;
         prepare(area);
+        painted_.Mark(area & Bounds());
         constexpr int largest = 32767, tile = 16384;
         const int tileWidth = image.width() <= largest ? image.width() : tile;
         const int tileHeight = image.height() <= largest ? image.height() : tile;
@@ -586,8 +587,11 @@ public:
             return {};
         prepare(area);
         uchar* bits = image.bits(); // detaches a shared picture first
-        return PixelBuffer{reinterpret_cast<std::uint32_t*>(bits), image.bytesPerLine() / 4, Bounds()};
+        return PixelBuffer{reinterpret_cast<std::uint32_t*>(bits), image.bytesPerLine() / 4, Bounds(), &painted_};
     }
+
+    // What is known of the pixels; nothing of a fresh picture.
+    PaintedRuns painted_;
 
 private:
     // Fresh pixels are black; clearing them is skipped when the first
@@ -599,7 +603,7 @@ private:
         owner_.unpainted_ = false;
         if (area != Bounds())
             FillPixels(PixelBuffer{reinterpret_cast<std::uint32_t*>(owner_.image_.bits()),
-                                   owner_.image_.bytesPerLine() / 4, Bounds()},
+                                   owner_.image_.bytesPerLine() / 4, Bounds(), &painted_},
                        Bounds(), 0xFF000000u);
     }
 
@@ -631,6 +635,7 @@ void TBitmap::resize(std::int32_t width, std::int32_t height)
     if (width > 0 && height > 0)
         image = AllocatePicture(width, height);
     image_ = std::move(image);
+    surface_->painted_.Forget();
     unpainted_ = !image_.isNull();
     width_ = width;
     height_ = height;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -88,14 +89,91 @@ inline void prefetch(const std::uint32_t* pixel)
 
 } // namespace
 
+// ---------------------------------------------------------------- painted runs
+
+namespace {
+// Rows beyond this are not followed: such a picture is a few pixels wide.
+constexpr int followedRows = 1 << 16;
+} // namespace
+
+void PaintedRuns::Reset(int height, std::uint32_t colour)
+{
+    if (height > followedRows) {
+        Forget();
+        return;
+    }
+    rows_.resize(std::size_t(height));
+    for (Row& row : rows_)
+        row.count = 0;
+    known_ = true;
+    colour_ = colour;
+}
+
+void PaintedRuns::Forget()
+{
+    known_ = false;
+    rows_.clear();
+    rows_.shrink_to_fit();
+}
+
+void PaintedRuns::Mark(int y, int from, int to)
+{
+    if (!known_ || from > to)
+        return;
+    Row& row = rows_[std::size_t(y)];
+    // A run that joins the last one marked extends it.
+    if (row.count > 0) {
+        Span& last = row.runs[row.count - 1];
+        if (from <= last.to + 1 && to >= last.from - 1) {
+            last.from = std::min(last.from, from);
+            last.to = std::max(last.to, to);
+            return;
+        }
+    }
+    if (row.count == runsPerRow) {
+        for (int i = 0; i < row.count; ++i) {
+            from = std::min(from, row.runs[i].from);
+            to = std::max(to, row.runs[i].to);
+        }
+        row.count = 0;
+    }
+    row.runs[row.count++] = Span{from, to};
+}
+
+void PaintedRuns::Mark(const QRect& area)
+{
+    if (!known_)
+        return;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        Mark(y, area.left(), area.right());
+}
+
+// ---------------------------------------------------------------- drawing
+
 void FillPixels(const PixelBuffer& buffer, const QRect& area, std::uint32_t pixel)
 {
     const QRect cut = area & buffer.bounds;
     if (cut.isEmpty())
         return;
     const bool streaming = std::int64_t(cut.width()) * cut.height() >= streamingArea;
-    for (int y = cut.top(); y <= cut.bottom(); ++y)
-        fillRun(buffer.Row(y) + cut.left(), cut.width(), pixel, streaming);
+    PaintedRuns* painted = buffer.painted;
+    if (painted != nullptr && painted->Holds(pixel)) {
+        for (int y = cut.top(); y <= cut.bottom(); ++y)
+            painted->ForPainted(y, cut.left(), cut.right(), [&](int from, int to) {
+                fillRun(buffer.Row(y) + from, to - from + 1, pixel, streaming);
+            });
+        if (cut == buffer.bounds)
+            painted->Reset(cut.height(), pixel);
+    } else {
+        for (int y = cut.top(); y <= cut.bottom(); ++y)
+            fillRun(buffer.Row(y) + cut.left(), cut.width(), pixel, streaming);
+        if (painted != nullptr) {
+            if (cut == buffer.bounds)
+                painted->Reset(cut.height(), pixel);
+            else
+                painted->Mark(cut);
+        }
+    }
     if (streaming)
         endStreaming();
 }
@@ -185,25 +263,33 @@ void DrawCircle(const PixelBuffer& buffer, const QRect& clip, const Circle& circ
     const double ha = circle.hole.width() / 2, hb = circle.hole.height() / 2;
     const double span = std::min(2 * r, double(cut.width())) * std::min(2 * r, double(cut.height()));
     const bool streaming = circle.filled && span >= double(streamingArea);
+    PaintedRuns* const painted = buffer.painted;
+    // A fill in the colour the picture was filled with reaches only what
+    // was painted over since.
+    const bool fillKnown = painted != nullptr && painted->Holds(circle.fill);
 
     // The edge pixels of a row lie in few cache lines far apart from the
     // previous row's, beyond what the processor foresees: they are asked
     // for some rows ahead.
-    constexpr int lookAhead = 6;
+    // The zones of the rows in between are kept from then.
+    constexpr int lookAhead = 6, kept = 8;
     const int top = std::max(cut.top(), int(std::floor(cy - radii[0])));
     const int bottom = std::min(cut.bottom(), int(std::ceil(cy + radii[0])));
+    Zones ahead[kept];
+    for (int y = top; y < std::min(bottom + 1, top + lookAhead); ++y)
+        ahead[y % kept] = zonesOf(y);
     for (int y = top; y <= bottom; ++y) {
-        if (y + lookAhead <= bottom) {
-            const Zones ahead = zonesOf(y + lookAhead);
-            const std::uint32_t* row = buffer.Row(y + lookAhead);
-            for (const Columns& columns : {ahead.within[0], ahead.within[3]}) {
+        if (const int next = y + lookAhead; next <= bottom) {
+            const Zones& zones = ahead[next % kept] = zonesOf(next);
+            const std::uint32_t* row = buffer.Row(next);
+            for (const Columns& columns : {zones.within[0], zones.within[3]}) {
                 if (columns.left <= columns.right) {
                     prefetch(row + columns.left);
                     prefetch(row + columns.right);
                 }
             }
         }
-        const Zones zones = zonesOf(y);
+        const Zones& zones = ahead[y % kept];
         if (zones.within[0].left > zones.within[0].right)
             continue;
         const double dy = y + 0.5 - cy;
@@ -216,6 +302,8 @@ void DrawCircle(const PixelBuffer& buffer, const QRect& clip, const Circle& circ
         between(zones.within[1], zones.within[2],
                 [&](int from, int to) { std::fill(row + from, row + to + 1, circle.pen); });
         between(zones.within[2], zones.within[3], edges);
+        if (painted != nullptr)
+            between(zones.within[0], zones.within[3], [&](int from, int to) { painted->Mark(y, from, to); });
 
         const Columns solid = zones.within[3];
         if (!circle.filled || solid.left > solid.right)
@@ -230,8 +318,19 @@ void DrawCircle(const PixelBuffer& buffer, const QRect& clip, const Circle& circ
                 skipped.right = std::min(solid.right, int(std::ceil(hcx + hx - 0.5)) - 1);
             }
         }
-        between(solid, skipped,
-                [&](int from, int to) { fillRun(row + from, to - from + 1, circle.fill, streaming); });
+        if (fillKnown) {
+            between(solid, skipped, [&](int from, int to) {
+                painted->ForPainted(y, from, to, [&](int left, int right) {
+                    fillRun(row + left, right - left + 1, circle.fill, streaming);
+                });
+            });
+            continue;
+        }
+        between(solid, skipped, [&](int from, int to) {
+            fillRun(row + from, to - from + 1, circle.fill, streaming);
+            if (painted != nullptr)
+                painted->Mark(y, from, to);
+        });
     }
     if (streaming)
         endStreaming();
@@ -241,10 +340,21 @@ void BlendMask(const PixelBuffer& buffer, const QRect& area, const QPoint& origi
                std::ptrdiff_t maskStride, std::uint32_t colour)
 {
     const QRect cut = area & buffer.bounds;
+    if (buffer.painted != nullptr && !cut.isEmpty())
+        buffer.painted->Mark(cut);
     for (int y = cut.top(); y <= cut.bottom(); ++y) {
         std::uint32_t* row = buffer.Row(y);
         const std::uint8_t* coverage = mask + std::ptrdiff_t(y - origin.y()) * maskStride - origin.x();
         for (int x = cut.left(); x <= cut.right(); ++x) {
+            // Most of a text's box is bare: eight bare pixels are passed at once.
+            if (x + 8 <= cut.right() + 1) {
+                std::uint64_t eight;
+                std::memcpy(&eight, coverage + x, sizeof eight);
+                if (eight == 0) {
+                    x += 7;
+                    continue;
+                }
+            }
             const std::uint32_t alpha = coverage[x];
             if (alpha == 255)
                 row[x] = colour;

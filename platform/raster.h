@@ -7,15 +7,60 @@
 #include <QRect>
 #include <QRectF>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace platform {
+
+// What is known of a picture's pixels: since it was last filled whole with
+// one colour, the columns of each row that were painted (a few runs a row,
+// merged into one when there are more). A fill in that colour need only
+// reach the painted columns: the rest holds it already. A target's white
+// rings over its white background are most of its painting.
+class PaintedRuns {
+public:
+    // All of a picture of `height` rows holds `colour`.
+    void Reset(int height, std::uint32_t colour);
+    // Nothing is known.
+    void Forget();
+    bool Holds(std::uint32_t colour) const { return known_ && colour == colour_; }
+    // Columns `from` to `to` of row `y` are painted.
+    void Mark(int y, int from, int to);
+    void Mark(const QRect& area);
+    // Calls run(from, to) for the painted parts of columns `from` to `to` of
+    // row `y` (some perhaps more than once).
+    template <class Run>
+    void ForPainted(int y, int from, int to, Run&& run) const
+    {
+        const Row& row = rows_[std::size_t(y)];
+        for (int i = 0; i < row.count; ++i) {
+            const int left = std::max(from, row.runs[i].from), right = std::min(to, row.runs[i].to);
+            if (left <= right)
+                run(left, right);
+        }
+    }
+
+private:
+    struct Span {
+        int from, to;
+    };
+    static constexpr int runsPerRow = 16;
+    struct Row {
+        int count;
+        Span runs[runsPerRow];
+    };
+    std::vector<Row> rows_;
+    bool known_ = false;
+    std::uint32_t colour_ = 0;
+};
 
 // A view of 32-bit pixels (0xFFRRGGBB).
 struct PixelBuffer {
     std::uint32_t* bits = nullptr;
     std::ptrdiff_t stride = 0; // in pixels
     QRect bounds;              // the pixels that exist
+    PaintedRuns* painted = nullptr; // kept up by the drawing here, when given
 
     explicit operator bool() const { return bits != nullptr; }
     std::uint32_t* Row(int y) const { return bits + std::ptrdiff_t(y) * stride; }
@@ -23,6 +68,7 @@ struct PixelBuffer {
 
 // Paints `area` (cut to the buffer's bounds) in `pixel`. Large areas are
 // written around the caches, since they would only push the rest out.
+// Painting all of the buffer resets what is known of it.
 void FillPixels(const PixelBuffer& buffer, const QRect& area, std::uint32_t pixel);
 
 // The circle of centre (cx, cy) and radius `radius` through the pixel

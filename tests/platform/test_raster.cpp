@@ -148,6 +148,119 @@ private slots:
         QCOMPARE(ring(true), ring(false));
     }
 
+    // Fills in the colour the picture was filled with reach only what was
+    // painted since; the pictures come out as if every fill reached all.
+    // Random scenes of fills, circles and texts, drawn with what is known of
+    // the pixels followed and not.
+    void knownPixelsChangeNothing_data()
+    {
+        QTest::addColumn<unsigned>("seed");
+        for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u})
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+    void knownPixelsChangeNothing()
+    {
+        QFETCH(unsigned, seed);
+        std::uint32_t state = seed * 2654435761u;
+        auto random = [&](int below) {
+            state = state * 1664525u + 1013904223u;
+            return int((state >> 8) % unsigned(below));
+        };
+        const std::uint32_t colours[3] = {0xFFFFFFFFu, 0xFF000000u, 0xFF2080C0u};
+        const int width = 700, height = 500;
+        std::vector<std::uint32_t> followed(std::size_t(width) * height), plain(followed.size());
+        PaintedRuns runs;
+        const PixelBuffer withRuns{followed.data(), width, QRect(0, 0, width, height), &runs};
+        const PixelBuffer without{plain.data(), width, QRect(0, 0, width, height)};
+        std::vector<std::uint8_t> mask(64 * 40);
+        for (std::uint8_t& m : mask)
+            m = std::uint8_t(random(3) == 0 ? 0 : random(256));
+
+        for (int step = 0; step < 60; ++step) {
+            const std::uint32_t colour = colours[random(3)];
+            switch (step == 0 ? 0 : random(6)) {
+            case 0: {
+                FillPixels(withRuns, withRuns.bounds, colour);
+                FillPixels(without, without.bounds, colour);
+                break;
+            }
+            case 1: {
+                const QRect area(random(width) - 50, random(height) - 50, random(400), random(300));
+                FillPixels(withRuns, area, colour);
+                FillPixels(without, area, colour);
+                break;
+            }
+            case 2: {
+                const QPoint at(random(width) - 32, random(height) - 20);
+                BlendMask(withRuns, QRect(at, QSize(64, 40)), at, mask.data(), 64, colour);
+                BlendMask(without, QRect(at, QSize(64, 40)), at, mask.data(), 64, colour);
+                break;
+            }
+            default: {
+                Circle circle;
+                circle.cx = random(width * 2) / 2.0 - 50;
+                circle.cy = random(height * 2) / 2.0 - 50;
+                circle.radius = 2 + random(600) / 2.0;
+                circle.penWidth = 1 + random(8);
+                circle.filled = random(4) != 0;
+                circle.fill = colour;
+                circle.pen = colours[random(3)];
+                if (random(2) == 0) {
+                    const double hole = circle.radius * random(90) / 100.0;
+                    circle.hole = QRectF(circle.cx - hole, circle.cy - hole, 2 * hole, 2 * hole);
+                }
+                const QRect clip(-10, -10, width + 20, height + 20);
+                DrawCircle(withRuns, clip, circle);
+                DrawCircle(without, clip, circle);
+                break;
+            }
+            }
+        }
+        QVERIFY(followed == plain);
+    }
+
+    // The same through the canvas: a picture whose background is filled
+    // whole is known, one filled in two halves is not.
+    void knownBackgroundChangesNoPixelOfAPicture()
+    {
+        auto draw = [](bool whole) {
+            auto bitmap = std::make_unique<TBitmap>();
+            bitmap->SetWidth(900);
+            bitmap->SetHeight(900);
+            TCanvas& canvas = bitmap->Canvas();
+            canvas.Brush.SetColor(clWhite);
+            if (whole) {
+                canvas.FillRect(0, 0, 900, 900);
+            } else {
+                canvas.FillRect(0, 0, 900, 450);
+                canvas.FillRect(0, 450, 900, 900);
+            }
+            canvas.Font.Name = QStringLiteral("Verdana");
+            canvas.Brush.Style = TBrushStyle::bsClear;
+            canvas.Font.Height = 120;
+            canvas.TextOut(200, 10, QStringLiteral("TARCZA"));
+            canvas.Font.Height = 20;
+            canvas.TextOut(600, 870, QStringLiteral("Tarcza strzelecka"));
+            for (int ring = 10; ring >= 1; --ring) {
+                const bool filled = ring <= 3;
+                canvas.Brush.SetColor(filled ? clBlack : clWhite);
+                canvas.Pen.Color = filled ? clWhite : clBlack;
+                canvas.Font.Color = filled ? clWhite : clBlack;
+                canvas.Pen.Width = filled ? 5 : 3;
+                canvas.Font.Height = ring % 2 == 0 ? 20 : 80;
+                const int radius = ring * 42, inner = (ring - 1) * 42;
+                const QRect hole = ring > 1 ? QRect(QPoint(450 - inner, 450 - inner), QPoint(449 + inner, 449 + inner))
+                                            : QRect();
+                canvas.Ellipse(450 - radius, 450 - radius, 450 + radius, 450 + radius, hole);
+                canvas.TextOut(450 - radius + 10, 440, QString::number(ring * 10));
+            }
+            canvas.Brush.SetColor(clWhite);
+            canvas.FillRect(100, 100, 300, 300);
+            return bitmap->Image().copy();
+        };
+        QCOMPARE(draw(true), draw(false));
+    }
+
     void largeFillsAreExact_data()
     {
         QTest::addColumn<QRect>("area");
