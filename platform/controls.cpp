@@ -258,6 +258,7 @@ void TPanel::mouseReleaseEvent(QMouseEvent* event)
 void TPicture::Assign(const TBitmap& bitmap)
 {
     image_ = bitmap.Image();
+    known_ = bitmap.Known();
     width_ = bitmap.Width();
     height_ = bitmap.Height();
     owner_->pictureChanged();
@@ -266,6 +267,7 @@ void TPicture::Assign(const TBitmap& bitmap)
 void TPicture::Clear()
 {
     image_ = QImage();
+    known_.reset();
     width_ = 0;
     height_ = 0;
     owner_->pictureChanged();
@@ -318,7 +320,7 @@ void TImage::paintEvent(QPaintEvent* event)
     // side is left to Qt.)
     const bool reduce = pixels.width() <= source.width() && pixels.height() <= source.height();
     if (reduce && pixels != source.size())
-        painter.drawImage(target, reduced_.At(source, pixels));
+        painter.drawImage(target, reduced_.At(source, pixels, picture_.known_.get()));
     else
         painter.drawImage(target, source);
 }

@@ -137,6 +137,7 @@ private:
     explicit TPicture(TImage* owner) : owner_(owner) {}
     TImage* owner_;
     QImage image_;
+    std::shared_ptr<const PaintedRuns> known_; // what the bitmap knew of its pixels
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
 };

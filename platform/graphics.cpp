@@ -560,7 +560,7 @@ public:
         if (image.isNull())
             return;
         prepare(area);
-        painted_.Mark(area & Bounds());
+        runs().Mark(area & Bounds());
         constexpr int largest = 32767, tile = 16384;
         const int tileWidth = image.width() <= largest ? image.width() : tile;
         const int tileHeight = image.height() <= largest ? image.height() : tile;
@@ -587,11 +587,19 @@ public:
             return {};
         prepare(area);
         uchar* bits = image.bits(); // detaches a shared picture first
-        return PixelBuffer{reinterpret_cast<std::uint32_t*>(bits), image.bytesPerLine() / 4, Bounds(), &painted_};
+        return PixelBuffer{reinterpret_cast<std::uint32_t*>(bits), image.bytesPerLine() / 4, Bounds(), &runs()};
     }
 
-    // What is known of the pixels; nothing of a fresh picture.
-    PaintedRuns painted_;
+    // What is known of the pixels; nothing of a fresh picture. A copy handed
+    // out (see Known) is shared until the pixels are drawn on again.
+    std::shared_ptr<PaintedRuns> painted_ = std::make_shared<PaintedRuns>();
+
+    PaintedRuns& runs()
+    {
+        if (painted_.use_count() > 1)
+            painted_ = std::make_shared<PaintedRuns>(*painted_);
+        return *painted_;
+    }
 
 private:
     // Fresh pixels are black; clearing them is skipped when the first
@@ -603,7 +611,7 @@ private:
         owner_.unpainted_ = false;
         if (area != Bounds())
             FillPixels(PixelBuffer{reinterpret_cast<std::uint32_t*>(owner_.image_.bits()),
-                                   owner_.image_.bytesPerLine() / 4, Bounds(), &painted_},
+                                   owner_.image_.bytesPerLine() / 4, Bounds(), &runs()},
                        Bounds(), 0xFF000000u);
     }
 
@@ -635,10 +643,17 @@ void TBitmap::resize(std::int32_t width, std::int32_t height)
     if (width > 0 && height > 0)
         image = AllocatePicture(width, height);
     image_ = std::move(image);
-    surface_->painted_.Forget();
+    surface_->runs().Forget();
     unpainted_ = !image_.isNull();
     width_ = width;
     height_ = height;
+}
+
+std::shared_ptr<const PaintedRuns> TBitmap::Known() const
+{
+    if (unpainted_ || !surface_->painted_->Known())
+        return nullptr;
+    return surface_->painted_;
 }
 
 const QImage& TBitmap::Image() const

@@ -217,6 +217,9 @@ public:
 
     // The pixels (null when empty). Copies share them until one is written.
     const QImage& Image() const;
+    // What is known of the pixels as they are now (see PaintedRuns); null
+    // when nothing is.
+    std::shared_ptr<const PaintedRuns> Known() const;
 
 private:
     class Surface;

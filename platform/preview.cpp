@@ -1,10 +1,15 @@
 #include "platform/preview.h"
 
+#include "platform/raster.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include <cmath>
+#include <new>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -63,15 +68,137 @@ void AddRow(const QRgb* line, std::uint32_t* redBlue, std::uint32_t* green, std:
     }
 }
 
+inline void prefetch(const char* address)
+{
+#if defined(__SSE2__)
+    _mm_prefetch(address, _MM_HINT_T0);
+#else
+    (void)address;
+#endif
+}
+
+// The reduction of a picture known to hold one colour outside its painted
+// runs: only those are read. Each target column of a band that a run reaches
+// sums its source columns and counts the pixels read; the rest of its
+// pixels add the colour, and a column no run reaches is the colour. The
+// sums are the same as from every pixel.
+template <class Average>
+void reduceKnown(const QImage& source, const PaintedRuns& known, QSize size, uchar* target, qsizetype targetStride,
+                 const std::vector<int>& runStart, const Average& average, int firstRow, int endRow)
+{
+    const int sw = source.width(), sh = source.height();
+    const int tw = size.width(), th = size.height();
+    const auto targetRow = [&](int row) {
+        return std::min(th - 1, int((std::int64_t(2 * row + 1) * th) / (2 * std::int64_t(sh))));
+    };
+    const auto sourceColumns = static_cast<std::size_t>(sw);
+    std::vector<int> columnOf(sourceColumns);
+    for (int c = 0; c < tw; ++c)
+        for (int x = runStart[std::size_t(c)]; x < runStart[std::size_t(c) + 1]; ++x)
+            columnOf[std::size_t(x)] = c;
+    std::vector<std::uint32_t> redBlue(sourceColumns), green(sourceColumns);
+    std::vector<std::uint64_t> read(static_cast<std::size_t>(tw)); // pixels read, per target column
+    std::vector<std::uint32_t> red(sourceColumns), greens(sourceColumns), blue(sourceColumns);
+    std::vector<char> reached(static_cast<std::size_t>(tw));
+    std::vector<int> reachedColumns;
+    // Packed sums into full ones, for the reached columns only.
+    const auto spill = [&] {
+        for (const int c : reachedColumns)
+            for (int i = runStart[std::size_t(c)]; i < runStart[std::size_t(c) + 1]; ++i) {
+                const auto x = std::size_t(i);
+                red[x] += redBlue[x] >> 16;
+                blue[x] += redBlue[x] & 0xFFFFu;
+                greens[x] += green[x] >> 8;
+                redBlue[x] = green[x] = 0;
+            }
+    };
+    const QRgb background = known.Colour();
+    PaintedRuns::Span runs[PaintedRuns::runsPerRow];
+    constexpr int kPackedRows = 256;
+    int sy = 0;
+    while (sy < sh && targetRow(sy) < firstRow)
+        ++sy;
+    for (int y = firstRow; y < endRow; ++y) {
+        int rows = 0;
+        for (; sy < sh && targetRow(sy) == y; ++sy, ++rows) {
+            if (rows > 0 && rows % kPackedRows == 0)
+                spill();
+            // The runs lie far apart, beyond what the processor foresees:
+            // those of a later row are asked for ahead.
+            if (const int ahead = sy + 6; ahead < sh) {
+                const auto* later = reinterpret_cast<const char*>(source.constScanLine(ahead));
+                known.ForPainted(ahead, 0, sw - 1, [&](int from, int to) {
+                    for (std::ptrdiff_t byte = std::ptrdiff_t(from) * 4; byte < std::ptrdiff_t(to) * 4 + 4; byte += 64)
+                        prefetch(later + byte);
+                    prefetch(later + std::ptrdiff_t(to) * 4);
+                });
+            }
+            const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
+            const int count = known.Disjoint(sy, runs);
+            for (int i = 0; i < count; ++i) {
+                const auto from = static_cast<std::size_t>(runs[i].from);
+                const auto length = static_cast<std::size_t>(runs[i].to - runs[i].from + 1);
+                AddRow(line + from, redBlue.data() + from, green.data() + from, length);
+                for (int c = columnOf[from]; c <= columnOf[from + length - 1]; ++c) {
+                    if (!reached[std::size_t(c)]) {
+                        reached[std::size_t(c)] = 1;
+                        reachedColumns.push_back(c);
+                    }
+                    const int first = std::max(runs[i].from, runStart[std::size_t(c)]);
+                    const int last = std::min(runs[i].to, runStart[std::size_t(c) + 1] - 1);
+                    read[std::size_t(c)] += std::uint64_t(last - first + 1);
+                }
+            }
+        }
+        spill();
+        auto* out = reinterpret_cast<QRgb*>(target + qsizetype(y) * targetStride);
+        for (int c = 0; c < tw; ++c) {
+            const int columnsOf = runStart[std::size_t(c) + 1] - runStart[std::size_t(c)];
+            if (!reached[std::size_t(c)] && columnsOf > 0 && rows > 0) {
+                out[c] = background | 0xFF000000u; // the mean of pixels all alike
+                continue;
+            }
+            std::uint64_t r = 0, g = 0, b = 0;
+            const std::uint64_t pixels = read[std::size_t(c)];
+            if (reached[std::size_t(c)]) {
+                for (int i = runStart[std::size_t(c)]; i < runStart[std::size_t(c) + 1]; ++i) {
+                    const auto x = std::size_t(i);
+                    r += red[x];
+                    g += greens[x];
+                    b += blue[x];
+                    red[x] = greens[x] = blue[x] = 0;
+                }
+                reached[std::size_t(c)] = 0;
+                read[std::size_t(c)] = 0;
+            }
+            const std::uint64_t unread = std::uint64_t(columnsOf) * std::uint64_t(rows) - pixels;
+            r += unread * std::uint64_t(qRed(background));
+            g += unread * std::uint64_t(qGreen(background));
+            b += unread * std::uint64_t(qBlue(background));
+            out[c] = average(c, rows, r, g, b);
+        }
+        reachedColumns.clear();
+    }
+}
+
 } // namespace
 
-QImage ReducePicture(const QImage& picture, QSize size)
+QImage ReducePicture(const QImage& picture, QSize size, const PaintedRuns* known)
+{
+    return ReducePictureInto(picture, size, known, QImage());
+}
+
+QImage ReducePictureInto(const QImage& picture, QSize size, const PaintedRuns* known, QImage into)
 {
     const QImage source =
         picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
     const int sw = source.width(), sh = source.height();
     const int tw = size.width(), th = size.height();
-    QImage reduced(size, QImage::Format_RGB32);
+    // Every pixel of the result is written: a former result of the size is
+    // written over.
+    QImage reduced = into.size() == size && into.format() == QImage::Format_RGB32 && into.isDetached()
+                         ? std::move(into)
+                         : QImage(size, QImage::Format_RGB32);
     if (reduced.isNull() || sw <= 0 || sh <= 0)
         return reduced;
     // Each target pixel averages the source pixels whose centres fall into
@@ -88,6 +215,9 @@ QImage ReducePicture(const QImage& picture, QSize size)
     // in another, four pixels at a time; up to 256 rows cannot carry one
     // lane into the next, and longer bands are spilled into full sums every
     // 256 rows. Then each target pixel adds up its run of column sums.
+    const auto targetRow = [&](int sy) {
+        return std::min(th - 1, int((std::int64_t(2 * sy + 1) * th) / (2 * std::int64_t(sh))));
+    };
     constexpr int kPackedRows = 256;
     const auto sourceColumns = static_cast<std::size_t>(sw);
     std::vector<std::uint32_t> redBlue(sourceColumns), green(sourceColumns);
@@ -101,13 +231,53 @@ QImage ReducePicture(const QImage& picture, QSize size)
         std::fill(redBlue.begin(), redBlue.end(), 0u);
         std::fill(green.begin(), green.end(), 0u);
     };
+    const auto average = [&](int c, int rows, std::uint64_t r, std::uint64_t g, std::uint64_t b) {
+        const std::int64_t columnsOf = runStart[std::size_t(c) + 1] - runStart[std::size_t(c)];
+        const std::uint64_t n = std::uint64_t(std::max<std::int64_t>(1, columnsOf * rows));
+        return qRgb(int((r + n / 2) / n), int((g + n / 2) / n), int((b + n / 2) / n));
+    };
+    if (known != nullptr && known->Known() && known->Height() == sh && source.constBits() == picture.constBits()) {
+        // Each half of the rows on a core of its own: the painted runs are
+        // short and far apart, and reading them waits on memory.
+        uchar* target = reduced.bits();
+        const qsizetype stride = reduced.bytesPerLine();
+        const int half = th / 2;
+        // Should the other core fail (a thread or memory not to be had),
+        // this one does its half too.
+        bool upperDone = false;
+        std::thread upper;
+        if (half > 0 && std::thread::hardware_concurrency() > 1) {
+            try {
+                upper = std::thread([&] {
+                    try {
+                        reduceKnown(source, *known, size, target, stride, runStart, average, 0, half);
+                        upperDone = true;
+                    } catch (const std::bad_alloc&) {
+                    }
+                });
+            } catch (const std::system_error&) {
+            }
+        }
+        try {
+            reduceKnown(source, *known, size, target, stride, runStart, average, half, th);
+        } catch (...) {
+            if (upper.joinable())
+                upper.join();
+            throw;
+        }
+        if (upper.joinable())
+            upper.join();
+        if (!upperDone)
+            reduceKnown(source, *known, size, target, stride, runStart, average, 0, half);
+        return reduced;
+    }
     int sy = 0;
     for (int y = 0; y < th; ++y) {
         std::fill(red.begin(), red.end(), 0u);
         std::fill(greens.begin(), greens.end(), 0u);
         std::fill(blue.begin(), blue.end(), 0u);
         int rows = 0;
-        for (; sy < sh && std::min(th - 1, int((std::int64_t(2 * sy + 1) * th) / (2 * std::int64_t(sh)))) == y; ++sy, ++rows) {
+        for (; sy < sh && targetRow(sy) == y; ++sy, ++rows) {
             if (rows > 0 && rows % kPackedRows == 0)
                 spill();
             AddRow(reinterpret_cast<const QRgb*>(source.constScanLine(sy)), redBlue.data(), green.data(), sourceColumns);
@@ -123,19 +293,18 @@ QImage ReducePicture(const QImage& picture, QSize size)
                 g += greens[x];
                 b += blue[x];
             }
-            const std::uint64_t n = std::uint64_t(std::max<std::int64_t>(1, std::int64_t(last - first) * rows));
-            out[c] = qRgb(int((r + n / 2) / n), int((g + n / 2) / n), int((b + n / 2) / n));
+            out[c] = average(c, rows, r, g, b);
         }
     }
     return reduced;
 }
 
-const QImage& ReducedPicture::At(const QImage& picture, QSize size)
+const QImage& ReducedPicture::At(const QImage& picture, QSize size, const PaintedRuns* known)
 {
     if (picture.size() == size)
         return picture;
     if (reduced_.isNull() || reduced_.size() != size || source_ != picture.cacheKey()) {
-        reduced_ = ReducePicture(picture, size);
+        reduced_ = ReducePictureInto(picture, size, known, std::move(reduced_));
         source_ = picture.cacheKey();
     }
     return reduced_;

@@ -140,6 +140,28 @@ void PaintedRuns::Mark(int y, int from, int to)
     row.runs[row.count++] = Span{from, to};
 }
 
+int PaintedRuns::Disjoint(int y, Span* runs) const
+{
+    const Row& row = rows_[std::size_t(y)];
+    // Few runs, mostly near their order: sorted by insertion.
+    for (int i = 0; i < row.count; ++i) {
+        int j = i;
+        while (j > 0 && runs[j - 1].from > row.runs[i].from) {
+            runs[j] = runs[j - 1];
+            --j;
+        }
+        runs[j] = row.runs[i];
+    }
+    int count = 0;
+    for (int i = 0; i < row.count; ++i) {
+        if (count > 0 && runs[i].from <= runs[count - 1].to + 1)
+            runs[count - 1].to = std::max(runs[count - 1].to, runs[i].to);
+        else
+            runs[count++] = runs[i];
+    }
+    return count;
+}
+
 void PaintedRuns::Mark(const QRect& area)
 {
     if (!known_)
@@ -340,20 +362,33 @@ void BlendMask(const PixelBuffer& buffer, const QRect& area, const QPoint& origi
                std::ptrdiff_t maskStride, std::uint32_t colour)
 {
     const QRect cut = area & buffer.bounds;
-    if (buffer.painted != nullptr && !cut.isEmpty())
-        buffer.painted->Mark(cut);
     for (int y = cut.top(); y <= cut.bottom(); ++y) {
-        std::uint32_t* row = buffer.Row(y);
         const std::uint8_t* coverage = mask + std::ptrdiff_t(y - origin.y()) * maskStride - origin.x();
-        for (int x = cut.left(); x <= cut.right(); ++x) {
-            // Most of a text's box is bare: eight bare pixels are passed at once.
-            if (x + 8 <= cut.right() + 1) {
-                std::uint64_t eight;
-                std::memcpy(&eight, coverage + x, sizeof eight);
-                if (eight == 0) {
-                    x += 7;
-                    continue;
-                }
+        // Most of a text's box is bare: only the columns from its first to
+        // its last inked pixel in the row are laid on, and marked painted.
+        int first = cut.left(), last = cut.right();
+        auto bare = [&](int x) {
+            std::uint64_t eight;
+            std::memcpy(&eight, coverage + x, sizeof eight);
+            return eight == 0;
+        };
+        while (first + 8 <= last + 1 && bare(first))
+            first += 8;
+        while (first <= last && coverage[first] == 0)
+            ++first;
+        while (last - 8 >= first - 1 && bare(last - 7))
+            last -= 8;
+        while (last >= first && coverage[last] == 0)
+            --last;
+        if (first > last)
+            continue;
+        if (buffer.painted != nullptr)
+            buffer.painted->Mark(y, first, last);
+        std::uint32_t* row = buffer.Row(y);
+        for (int x = first; x <= last; ++x) {
+            if (x + 8 <= last + 1 && bare(x)) {
+                x += 7;
+                continue;
             }
             const std::uint32_t alpha = coverage[x];
             if (alpha == 255)

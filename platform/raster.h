@@ -25,6 +25,9 @@ public:
     // Nothing is known.
     void Forget();
     bool Holds(std::uint32_t colour) const { return known_ && colour == colour_; }
+    bool Known() const { return known_; }
+    std::uint32_t Colour() const { return colour_; }
+    int Height() const { return int(rows_.size()); }
     // Columns `from` to `to` of row `y` are painted.
     void Mark(int y, int from, int to);
     void Mark(const QRect& area);
@@ -41,11 +44,15 @@ public:
         }
     }
 
-private:
     struct Span {
         int from, to;
     };
-    static constexpr int runsPerRow = 16;
+    // The painted columns of row `y` as runs in order, none overlapping or
+    // touching another; returns their count (at most runsPerRow).
+    static constexpr int runsPerRow = 32;
+    int Disjoint(int y, Span* runs) const;
+
+private:
     struct Row {
         int count;
         Span runs[runsPerRow];

@@ -2,6 +2,7 @@
 // directly. The circles are checked against their true geometry, the texts
 // against Qt's own drawing of them.
 #include "platform/graphics.h"
+#include "platform/preview.h"
 #include "tests/support/pictures.h"
 
 #include <QGuiApplication>
@@ -48,6 +49,45 @@ Difference compare(const QImage& ours, const QImage& reference)
             difference.beyond8 += d > 8;
         }
     return difference;
+}
+
+// Rings, labels and texts as a target has them, on a white background
+// filled whole or in two halves.
+std::unique_ptr<TBitmap> targetScene(bool whole)
+{
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->SetWidth(900);
+    bitmap->SetHeight(900);
+    TCanvas& canvas = bitmap->Canvas();
+    canvas.Brush.SetColor(clWhite);
+    if (whole) {
+        canvas.FillRect(0, 0, 900, 900);
+    } else {
+        canvas.FillRect(0, 0, 900, 450);
+        canvas.FillRect(0, 450, 900, 900);
+    }
+    canvas.Font.Name = QStringLiteral("Verdana");
+    canvas.Brush.Style = TBrushStyle::bsClear;
+    canvas.Font.Height = 120;
+    canvas.TextOut(200, 10, QStringLiteral("TARCZA"));
+    canvas.Font.Height = 20;
+    canvas.TextOut(600, 870, QStringLiteral("Tarcza strzelecka"));
+    for (int ring = 10; ring >= 1; --ring) {
+        const bool filled = ring <= 3;
+        canvas.Brush.SetColor(filled ? clBlack : clWhite);
+        canvas.Pen.Color = filled ? clWhite : clBlack;
+        canvas.Font.Color = filled ? clWhite : clBlack;
+        canvas.Pen.Width = filled ? 5 : 3;
+        canvas.Font.Height = ring % 2 == 0 ? 20 : 80;
+        const int radius = ring * 42, inner = (ring - 1) * 42;
+        const QRect hole =
+            ring > 1 ? QRect(QPoint(450 - inner, 450 - inner), QPoint(449 + inner, 449 + inner)) : QRect();
+        canvas.Ellipse(450 - radius, 450 - radius, 450 + radius, 450 + radius, hole);
+        canvas.TextOut(450 - radius + 10, 440, QString::number(ring * 10));
+    }
+    canvas.Brush.SetColor(clWhite);
+    canvas.FillRect(100, 100, 300, 300);
+    return bitmap;
 }
 
 } // namespace
@@ -220,45 +260,29 @@ private slots:
     }
 
     // The same through the canvas: a picture whose background is filled
-    // whole is known, one filled in two halves is not.
+    // whole is known to be white where not painted since; one filled in two
+    // halves only to have been black, and painted all over since.
     void knownBackgroundChangesNoPixelOfAPicture()
     {
-        auto draw = [](bool whole) {
-            auto bitmap = std::make_unique<TBitmap>();
-            bitmap->SetWidth(900);
-            bitmap->SetHeight(900);
-            TCanvas& canvas = bitmap->Canvas();
-            canvas.Brush.SetColor(clWhite);
-            if (whole) {
-                canvas.FillRect(0, 0, 900, 900);
-            } else {
-                canvas.FillRect(0, 0, 900, 450);
-                canvas.FillRect(0, 450, 900, 900);
-            }
-            canvas.Font.Name = QStringLiteral("Verdana");
-            canvas.Brush.Style = TBrushStyle::bsClear;
-            canvas.Font.Height = 120;
-            canvas.TextOut(200, 10, QStringLiteral("TARCZA"));
-            canvas.Font.Height = 20;
-            canvas.TextOut(600, 870, QStringLiteral("Tarcza strzelecka"));
-            for (int ring = 10; ring >= 1; --ring) {
-                const bool filled = ring <= 3;
-                canvas.Brush.SetColor(filled ? clBlack : clWhite);
-                canvas.Pen.Color = filled ? clWhite : clBlack;
-                canvas.Font.Color = filled ? clWhite : clBlack;
-                canvas.Pen.Width = filled ? 5 : 3;
-                canvas.Font.Height = ring % 2 == 0 ? 20 : 80;
-                const int radius = ring * 42, inner = (ring - 1) * 42;
-                const QRect hole = ring > 1 ? QRect(QPoint(450 - inner, 450 - inner), QPoint(449 + inner, 449 + inner))
-                                            : QRect();
-                canvas.Ellipse(450 - radius, 450 - radius, 450 + radius, 450 + radius, hole);
-                canvas.TextOut(450 - radius + 10, 440, QString::number(ring * 10));
-            }
-            canvas.Brush.SetColor(clWhite);
-            canvas.FillRect(100, 100, 300, 300);
-            return bitmap->Image().copy();
-        };
-        QCOMPARE(draw(true), draw(false));
+        const auto known = targetScene(true), unknown = targetScene(false);
+        QVERIFY(known->Known() != nullptr && known->Known()->Holds(0xFFFFFFFFu));
+        QVERIFY(unknown->Known() != nullptr && !unknown->Known()->Holds(0xFFFFFFFFu));
+        QCOMPARE(known->Image(), unknown->Image());
+    }
+
+    // The preview's reduction reads only the painted pixels of such a
+    // picture, and comes out the same as from all of them.
+    void reductionOfAKnownPictureReadsLessForTheSame()
+    {
+        const auto picture = targetScene(true);
+        const std::shared_ptr<const PaintedRuns> known = picture->Known();
+        QVERIFY(known != nullptr);
+        for (const QSize size : {QSize(675, 675), QSize(100, 100), QSize(899, 450), QSize(3, 3)})
+            QCOMPARE(ReducePicture(picture->Image(), size, known.get()), ReducePicture(picture->Image(), size));
+        // Knowledge of another picture is not used.
+        const auto other = blank(900, 800);
+        QCOMPARE(ReducePicture(picture->Image(), QSize(300, 300), other->Known().get()),
+                 ReducePicture(picture->Image(), QSize(300, 300)));
     }
 
     void largeFillsAreExact_data()
