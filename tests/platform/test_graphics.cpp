@@ -8,20 +8,9 @@
 #include <QTest>
 
 using namespace platform;
+using testsupport::Blank;
 using testsupport::CountColor;
 using testsupport::PixelAt;
-
-namespace {
-std::unique_ptr<TBitmap> blank(int width, int height, TColor colour = clWhite)
-{
-    auto bitmap = std::make_unique<TBitmap>();
-    bitmap->SetWidth(width);
-    bitmap->SetHeight(height);
-    bitmap->Canvas().Brush.SetColor(colour);
-    bitmap->Canvas().FillRect(0, 0, width, height);
-    return bitmap;
-}
-} // namespace
 
 class GraphicsTest : public QObject {
     Q_OBJECT
@@ -57,7 +46,7 @@ private slots:
 
     void fillRectExcludesRightAndBottomEdges()
     {
-        auto bitmap = blank(10, 10);
+        auto bitmap = Blank(10, 10);
         bitmap->Canvas().Brush.SetColor(clRed);
         bitmap->Canvas().FillRect(2, 3, 5, 7);
         const QImage& image = bitmap->Image();
@@ -70,7 +59,7 @@ private slots:
 
     void ellipseByBoundingCorners()
     {
-        auto bitmap = blank(40, 40);
+        auto bitmap = Blank(40, 40);
         TCanvas& canvas = bitmap->Canvas();
         canvas.Brush.SetColor(clRed);
         canvas.Pen.Color = clBlue;
@@ -83,7 +72,7 @@ private slots:
         QCOMPARE(PixelAt(image, 36, 20), clWhite);
         QCOMPARE(PixelAt(image, 4, 20), clWhite);
         // Corners may come in any order.
-        auto swapped = blank(40, 40);
+        auto swapped = Blank(40, 40);
         swapped->Canvas().Brush.SetColor(clRed);
         swapped->Canvas().Pen.Color = clBlue;
         swapped->Canvas().Ellipse(36, 36, 5, 5);
@@ -92,7 +81,7 @@ private slots:
 
     void emptyEllipseDrawsNothing()
     {
-        auto bitmap = blank(20, 20);
+        auto bitmap = Blank(20, 20);
         bitmap->Canvas().Pen.Width = 5;
         bitmap->Canvas().Ellipse(10, 10, 10, 10);
         bitmap->Canvas().Ellipse(3, 10, 17, 10);
@@ -101,7 +90,7 @@ private slots:
 
     void ellipseCoveringThePicture()
     {
-        auto bitmap = blank(50, 50);
+        auto bitmap = Blank(50, 50);
         bitmap->Canvas().Brush.SetColor(clRed);
         bitmap->Canvas().Ellipse(-2000000000, -2000000000, 2000000000, 2000000000);
         QCOMPARE(CountColor(bitmap->Image(), bitmap->Image().rect(), clRed), 2500);
@@ -109,7 +98,7 @@ private slots:
 
     void textOutPaintsTheCellBoxWithASolidBrush()
     {
-        auto bitmap = blank(200, 60);
+        auto bitmap = Blank(200, 60);
         TCanvas& canvas = bitmap->Canvas();
         canvas.Font.Name = QStringLiteral("Verdana");
         canvas.Font.Height = 30;
@@ -124,7 +113,7 @@ private slots:
         QCOMPARE(PixelAt(image, 10, 5 + h), clWhite);
         QVERIFY(CountColor(image, QRect(10, 5, w, h), clBlack) > 20);
 
-        auto clear = blank(200, 60);
+        auto clear = Blank(200, 60);
         clear->Canvas().Font = canvas.Font;
         clear->Canvas().Brush.Style = TBrushStyle::bsClear;
         clear->Canvas().TextOut(10, 5, QStringLiteral("90"));
@@ -149,7 +138,7 @@ private slots:
     void fontHeights()
     {
         QFETCH(int, height);
-        auto bitmap = blank(1, 1);
+        auto bitmap = Blank(1, 1);
         TCanvas& canvas = bitmap->Canvas();
         canvas.Font.Name = QStringLiteral("Verdana");
         canvas.Font.Height = height;
@@ -161,7 +150,7 @@ private slots:
 
     void zeroHeightIsTheDefaultSize()
     {
-        auto bitmap = blank(1, 1);
+        auto bitmap = Blank(1, 1);
         TCanvas& canvas = bitmap->Canvas();
         canvas.Font.Name = QStringLiteral("Verdana");
         canvas.Font.Height = 0;
@@ -184,7 +173,7 @@ private slots:
         QImage device(1, 1, QImage::Format_RGB32);
         const QRectF glyph = QFontMetricsF(reference, &device).tightBoundingRect(square);
         const qreal scale = 100.0;
-        auto bitmap = blank(200, 200);
+        auto bitmap = Blank(200, 200);
         TCanvas& canvas = bitmap->Canvas();
         canvas.Font = font;
         canvas.Font.Color = clBlue;
@@ -201,7 +190,7 @@ private slots:
     // painted in tiles over one buffer.
     void picturesWiderThanQtClipsArePaintedWhole()
     {
-        auto bitmap = blank(40000, 6, clRed);
+        auto bitmap = Blank(40000, 6, clRed);
         QCOMPARE(PixelAt(bitmap->Image(), 39999, 5), clRed);
         QCOMPARE(PixelAt(bitmap->Image(), 32768, 0), clRed);
         bitmap->Canvas().Brush.SetColor(clBlue);
@@ -223,10 +212,10 @@ private slots:
 
     void drawCopiesPixelsOneToOne()
     {
-        auto source = blank(3, 2, clRed);
+        auto source = Blank(3, 2, clRed);
         source->Canvas().Brush.SetColor(clBlue);
         source->Canvas().FillRect(2, 1, 3, 2);
-        auto target = blank(10, 10);
+        auto target = Blank(10, 10);
         target->Canvas().Draw(4, 5, *source);
         QCOMPARE(CountColor(target->Image(), target->Image().rect(), clRed), 5);
         QCOMPARE(PixelAt(target->Image(), 6, 6), clBlue);
@@ -243,10 +232,10 @@ private slots:
     {
         QImage copy;
         {
-            auto bitmap = blank(640, 480, clRed);
+            auto bitmap = Blank(640, 480, clRed);
             copy = bitmap->Image();
         }
-        auto next = blank(640, 480, clBlue);
+        auto next = Blank(640, 480, clBlue);
         QVERIFY(next->Image().constBits() != copy.constBits());
         QCOMPARE(CountColor(copy, copy.rect(), clRed), 640 * 480);
     }
@@ -257,7 +246,7 @@ private slots:
     {
         const uchar* freed = nullptr;
         {
-            auto bitmap = blank(1500, 1000, clRed);
+            auto bitmap = Blank(1500, 1000, clRed);
             freed = bitmap->Image().constBits();
         }
         TBitmap next;

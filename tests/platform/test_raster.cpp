@@ -10,20 +10,11 @@
 #include <QTest>
 
 using namespace platform;
+using testsupport::Blank;
 using testsupport::CountColor;
 using testsupport::PixelAt;
 
 namespace {
-
-std::unique_ptr<TBitmap> blank(int width, int height, TColor colour = clWhite)
-{
-    auto bitmap = std::make_unique<TBitmap>();
-    bitmap->SetWidth(width);
-    bitmap->SetHeight(height);
-    bitmap->Canvas().Brush.SetColor(colour);
-    bitmap->Canvas().FillRect(0, 0, width, height);
-    return bitmap;
-}
 
 QImage white(int width, int height)
 {
@@ -123,7 +114,7 @@ private slots:
         const int side = 820;
         const TColor fill = 0x2040C0, outline = 0x10A030;
 
-        auto bitmap = blank(side, side);
+        auto bitmap = Blank(side, side);
         TCanvas& canvas = bitmap->Canvas();
         canvas.Brush.SetColor(fill);
         if (!filled)
@@ -172,7 +163,7 @@ private slots:
     void leftOutInsideComesOutTheSame()
     {
         auto ring = [](bool leaveOut) {
-            auto bitmap = blank(900, 900);
+            auto bitmap = Blank(900, 900);
             TCanvas& canvas = bitmap->Canvas();
             canvas.Brush.SetColor(clWhite);
             canvas.Pen.Color = clBlack;
@@ -280,7 +271,7 @@ private slots:
         for (const QSize size : {QSize(675, 675), QSize(100, 100), QSize(899, 450), QSize(3, 3)})
             QCOMPARE(ReducePicture(picture->Image(), size, known.get()), ReducePicture(picture->Image(), size));
         // Knowledge of another picture is not used.
-        const auto other = blank(900, 800);
+        const auto other = Blank(900, 800);
         QCOMPARE(ReducePicture(picture->Image(), QSize(300, 300), other->Known().get()),
                  ReducePicture(picture->Image(), QSize(300, 300)));
     }
@@ -296,7 +287,7 @@ private slots:
     void largeFillsAreExact()
     {
         QFETCH(QRect, area);
-        auto bitmap = blank(3000, 700);
+        auto bitmap = Blank(3000, 700);
         bitmap->Canvas().Brush.SetColor(clRed);
         bitmap->Canvas().FillRect(area);
         const QImage& image = bitmap->Image();
@@ -339,7 +330,7 @@ private slots:
             painter.drawText(QPointF(at.x(), at.y() + match.ascent), text);
         }
         for (int round = 0; round < 2; ++round) {
-            auto bitmap = blank(800, 400);
+            auto bitmap = Blank(800, 400);
             bitmap->Canvas().Font = font;
             bitmap->Canvas().Brush.Style = TBrushStyle::bsClear;
             bitmap->Canvas().TextOut(at.x(), at.y(), text);

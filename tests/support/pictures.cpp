@@ -2,6 +2,16 @@
 
 namespace testsupport {
 
+std::unique_ptr<platform::TBitmap> Blank(int width, int height, platform::TColor colour)
+{
+    auto bitmap = std::make_unique<platform::TBitmap>();
+    bitmap->SetWidth(width);
+    bitmap->SetHeight(height);
+    bitmap->Canvas().Brush.SetColor(colour);
+    bitmap->Canvas().FillRect(0, 0, width, height);
+    return bitmap;
+}
+
 platform::TColor PixelAt(const QImage& image, int x, int y)
 {
     return platform::FromQColor(QColor::fromRgb(image.pixel(x, y)));

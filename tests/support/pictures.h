@@ -6,7 +6,12 @@
 #include <QImage>
 #include <QRect>
 
+#include <memory>
+
 namespace testsupport {
+
+// A picture of the size filled whole with `colour`.
+std::unique_ptr<platform::TBitmap> Blank(int width, int height, platform::TColor colour = platform::clWhite);
 
 // The pixel's colour as 0x00BBGGRR.
 platform::TColor PixelAt(const QImage& image, int x, int y);
