@@ -6,6 +6,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <system_error>
@@ -97,20 +98,22 @@ void reduceKnown(const QImage& source, const PaintedRuns& known, QSize size, uch
         for (int x = runStart[std::size_t(c)]; x < runStart[std::size_t(c) + 1]; ++x)
             columnOf[std::size_t(x)] = c;
     std::vector<std::uint32_t> redBlue(sourceColumns), green(sourceColumns);
-    std::vector<std::uint64_t> read(static_cast<std::size_t>(tw)); // pixels read, per target column
     std::vector<std::uint32_t> red(sourceColumns), greens(sourceColumns), blue(sourceColumns);
-    std::vector<char> reached(static_cast<std::size_t>(tw));
-    std::vector<int> reachedColumns;
-    // Packed sums into full ones, for the reached columns only.
+    // Per target column: the pixels read from runs that end in it, whether
+    // any run reached it, and (as differences from the column before) the
+    // rows whose runs cover it whole.
+    const auto targetColumns = static_cast<std::size_t>(tw);
+    std::vector<std::uint64_t> read(targetColumns);
+    std::vector<char> reached(targetColumns);
+    std::vector<int> wholeRows(targetColumns + 1);
+    // Packed sums into full ones; needed within a band of over 256 rows only.
     const auto spill = [&] {
-        for (const int c : reachedColumns)
-            for (int i = runStart[std::size_t(c)]; i < runStart[std::size_t(c) + 1]; ++i) {
-                const auto x = std::size_t(i);
-                red[x] += redBlue[x] >> 16;
-                blue[x] += redBlue[x] & 0xFFFFu;
-                greens[x] += green[x] >> 8;
-                redBlue[x] = green[x] = 0;
-            }
+        for (std::size_t x = 0; x < sourceColumns; ++x) {
+            red[x] += redBlue[x] >> 16;
+            blue[x] += redBlue[x] & 0xFFFFu;
+            greens[x] += green[x] >> 8;
+            redBlue[x] = green[x] = 0;
+        }
     };
     const QRgb background = known.Colour();
     PaintedRuns::Span runs[PaintedRuns::runsPerRow];
@@ -136,48 +139,51 @@ void reduceKnown(const QImage& source, const PaintedRuns& known, QSize size, uch
             const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
             const int count = known.Disjoint(sy, runs);
             for (int i = 0; i < count; ++i) {
-                const auto from = static_cast<std::size_t>(runs[i].from);
-                const auto length = static_cast<std::size_t>(runs[i].to - runs[i].from + 1);
-                AddRow(line + from, redBlue.data() + from, green.data() + from, length);
-                for (int c = columnOf[from]; c <= columnOf[from + length - 1]; ++c) {
-                    if (!reached[std::size_t(c)]) {
-                        reached[std::size_t(c)] = 1;
-                        reachedColumns.push_back(c);
-                    }
-                    const int first = std::max(runs[i].from, runStart[std::size_t(c)]);
-                    const int last = std::min(runs[i].to, runStart[std::size_t(c) + 1] - 1);
-                    read[std::size_t(c)] += std::uint64_t(last - first + 1);
+                const int from = runs[i].from, to = runs[i].to;
+                AddRow(line + from, redBlue.data() + from, green.data() + from, std::size_t(to - from + 1));
+                const auto first = std::size_t(columnOf[std::size_t(from)]);
+                const auto last = std::size_t(columnOf[std::size_t(to)]);
+                reached[first] = reached[last] = 1;
+                if (first == last) {
+                    read[first] += std::uint64_t(to - from + 1);
+                    continue;
                 }
+                read[first] += std::uint64_t(runStart[first + 1] - from);
+                read[last] += std::uint64_t(to - runStart[last] + 1);
+                ++wholeRows[first + 1];
+                --wholeRows[last];
             }
         }
-        spill();
         auto* out = reinterpret_cast<QRgb*>(target + qsizetype(y) * targetStride);
-        for (int c = 0; c < tw; ++c) {
-            const int columnsOf = runStart[std::size_t(c) + 1] - runStart[std::size_t(c)];
-            if (!reached[std::size_t(c)] && columnsOf > 0 && rows > 0) {
-                out[c] = background | 0xFF000000u; // the mean of pixels all alike
-                continue;
-            }
+        int covering = 0;
+        const auto reduceColumn = [&](std::size_t c) {
+            const int columnsOf = runStart[c + 1] - runStart[c];
             std::uint64_t r = 0, g = 0, b = 0;
-            const std::uint64_t pixels = read[std::size_t(c)];
-            if (reached[std::size_t(c)]) {
-                for (int i = runStart[std::size_t(c)]; i < runStart[std::size_t(c) + 1]; ++i) {
-                    const auto x = std::size_t(i);
-                    r += red[x];
-                    g += greens[x];
-                    b += blue[x];
-                    red[x] = greens[x] = blue[x] = 0;
-                }
-                reached[std::size_t(c)] = 0;
-                read[std::size_t(c)] = 0;
+            const std::uint64_t pixels = read[c] + std::uint64_t(covering) * std::uint64_t(columnsOf);
+            for (int i = runStart[c]; i < runStart[c + 1]; ++i) {
+                const auto x = std::size_t(i);
+                r += red[x] + (redBlue[x] >> 16);
+                g += greens[x] + (green[x] >> 8);
+                b += blue[x] + (redBlue[x] & 0xFFFFu);
+                red[x] = greens[x] = blue[x] = redBlue[x] = green[x] = 0;
             }
+            reached[c] = 0;
+            read[c] = 0;
             const std::uint64_t unread = std::uint64_t(columnsOf) * std::uint64_t(rows) - pixels;
             r += unread * std::uint64_t(qRed(background));
             g += unread * std::uint64_t(qGreen(background));
             b += unread * std::uint64_t(qBlue(background));
-            out[c] = average(c, rows, r, g, b);
+            out[c] = average(int(c), rows, r, g, b);
+        };
+        for (std::size_t c = 0; c < targetColumns; ++c) {
+            covering += wholeRows[c];
+            wholeRows[c] = 0;
+            // A column no run reaches holds the colour: its mean is the colour.
+            if (!(reached[c] | (covering != 0)) && runStart[c + 1] > runStart[c] && rows > 0)
+                out[c] = background | 0xFF000000u;
+            else
+                reduceColumn(c);
         }
-        reachedColumns.clear();
     }
 }
 
