@@ -643,7 +643,7 @@ void TBitmap::resize(std::int32_t width, std::int32_t height)
     if (width > 0 && height > 0)
         image = AllocatePicture(width, height);
     image_ = std::move(image);
-    surface_->runs().Forget();
+    surface_->painted_ = std::make_shared<PaintedRuns>();
     unpainted_ = !image_.isNull();
     width_ = width;
     height_ = height;

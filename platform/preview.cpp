@@ -69,15 +69,6 @@ void AddRow(const QRgb* line, std::uint32_t* redBlue, std::uint32_t* green, std:
     }
 }
 
-inline void prefetch(const char* address)
-{
-#if defined(__SSE2__)
-    _mm_prefetch(address, _MM_HINT_T0);
-#else
-    (void)address;
-#endif
-}
-
 // The reduction of a picture known to hold one colour outside its painted
 // runs: only those are read. Each target column of a band that a run reaches
 // sums its source columns and counts the pixels read; the rest of its
@@ -132,8 +123,8 @@ void reduceKnown(const QImage& source, const PaintedRuns& known, QSize size, uch
                 const auto* later = reinterpret_cast<const char*>(source.constScanLine(ahead));
                 known.ForPainted(ahead, 0, sw - 1, [&](int from, int to) {
                     for (std::ptrdiff_t byte = std::ptrdiff_t(from) * 4; byte < std::ptrdiff_t(to) * 4 + 4; byte += 64)
-                        prefetch(later + byte);
-                    prefetch(later + std::ptrdiff_t(to) * 4);
+                        Prefetch(later + byte);
+                    Prefetch(later + std::ptrdiff_t(to) * 4);
                 });
             }
             const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(sy));

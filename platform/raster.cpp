@@ -77,16 +77,6 @@ double squareShare(double u, double a, double b)
     return 1 - (h - u) * (h - u) / (2 * a * b);
 }
 
-// Asks for the cache line holding the pixel ahead of its use.
-inline void prefetch(const std::uint32_t* pixel)
-{
-#if defined(__SSE2__)
-    _mm_prefetch(reinterpret_cast<const char*>(pixel), _MM_HINT_T0);
-#else
-    (void)pixel;
-#endif
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- painted runs
@@ -306,8 +296,8 @@ void DrawCircle(const PixelBuffer& buffer, const QRect& clip, const Circle& circ
             const std::uint32_t* row = buffer.Row(next);
             for (const Columns& columns : {zones.within[0], zones.within[3]}) {
                 if (columns.left <= columns.right) {
-                    prefetch(row + columns.left);
-                    prefetch(row + columns.right);
+                    Prefetch(row + columns.left);
+                    Prefetch(row + columns.right);
                 }
             }
         }

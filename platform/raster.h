@@ -97,6 +97,12 @@ void DrawCircle(const PixelBuffer& buffer, const QRect& clip, const Circle& circ
 void BlendMask(const PixelBuffer& buffer, const QRect& area, const QPoint& origin, const std::uint8_t* mask,
                std::ptrdiff_t maskStride, std::uint32_t colour);
 
+// Asks for the cache line holding `address` ahead of its use.
+inline void Prefetch(const void* address)
+{
+    __builtin_prefetch(address, 0, 3);
+}
+
 // `over` laid on `under` with coverage `alpha` (0 to 255), per channel,
 // rounded as Qt's raster engine rounds.
 inline std::uint32_t Interpolate(std::uint32_t under, std::uint32_t over, std::uint32_t alpha)
