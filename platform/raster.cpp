@@ -82,7 +82,7 @@ double squareShare(double u, double a, double b)
 // ---------------------------------------------------------------- painted runs
 
 namespace {
-// Rows beyond this are not followed: such a picture is a few pixels wide.
+// A taller picture is not followed: its runs alone would take over 16 MB.
 constexpr int followedRows = 1 << 16;
 } // namespace
 
