@@ -425,7 +425,7 @@ namespace {
 // coverage of such a text in its cell box is kept instead, while it fits.
 constexpr int largestCachedGlyphs = 64;
 constexpr std::int64_t largestTextMask = std::int64_t{4} << 20;
-constexpr qsizetype textMaskBudget = qsizetype{32} << 20;
+constexpr qsizetype textMaskBudget = qsizetype{16} << 20;
 
 struct TextMaskKey {
     QString font;
