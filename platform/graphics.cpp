@@ -421,7 +421,7 @@ std::int32_t TCanvas::TextHeight(const QString& text)
 namespace {
 
 // Qt keeps the glyphs it draws up to this size and draws larger ones from
-// their outlines every time: a large text costs a millisecond a line. The
+// their outlines every time, about 0.3 ms a glyph at a heading's size. The
 // coverage of such a text in its cell box is kept instead, while it fits.
 constexpr int largestCachedGlyphs = 64;
 constexpr std::int64_t largestTextMask = std::int64_t{4} << 20;
