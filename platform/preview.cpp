@@ -69,27 +69,65 @@ void AddRow(const QRgb* line, std::uint32_t* redBlue, std::uint32_t* green, std:
     }
 }
 
+// The target row or column that source row or column `index` of `count`
+// falls into, of `cells`: the one its centre lies in.
+int cellOf(int index, int count, int cells)
+{
+    return std::min(cells - 1, int((std::int64_t(2 * index + 1) * cells) / (2 * std::int64_t(count))));
+}
+
+// The sums of a band of source rows, column by column: red and blue side by
+// side in one word, green in another, as AddRow adds them; up to 256 rows
+// cannot carry one lane into the next, and longer bands are spilled into
+// full sums every 256 rows.
+struct BandSums {
+    static constexpr int packedRows = 256;
+    explicit BandSums(std::size_t columns)
+        : redBlue(columns), green(columns), red(columns), greens(columns), blue(columns)
+    {
+    }
+    void Spill()
+    {
+        for (std::size_t x = 0; x < redBlue.size(); ++x) {
+            red[x] += redBlue[x] >> 16;
+            blue[x] += redBlue[x] & 0xFFFFu;
+            greens[x] += green[x] >> 8;
+            redBlue[x] = green[x] = 0;
+        }
+    }
+    std::vector<std::uint32_t> redBlue, green;    // packed
+    std::vector<std::uint32_t> red, greens, blue; // full
+};
+
+// The mean of target column `c` of a band of `rows`, from its sums.
+QRgb meanOf(const std::vector<int>& runStart, int c, int rows, std::uint64_t r, std::uint64_t g, std::uint64_t b)
+{
+    const std::int64_t columnsOf = runStart[std::size_t(c) + 1] - runStart[std::size_t(c)];
+    const std::uint64_t n = std::uint64_t(std::max<std::int64_t>(1, columnsOf * rows));
+    return qRgb(int((r + n / 2) / n), int((g + n / 2) / n), int((b + n / 2) / n));
+}
+
 // The reduction of a picture known to hold one colour outside its painted
 // runs: only those are read. Each target column of a band that a run reaches
 // sums its source columns and counts the pixels read; the rest of its
 // pixels add the colour, and a column no run reaches is the colour. The
 // sums are the same as from every pixel.
-template <class Average>
 void reduceKnown(const QImage& source, const PaintedRuns& known, QSize size, uchar* target, qsizetype targetStride,
-                 const std::vector<int>& runStart, const Average& average, int firstRow, int endRow)
+                 const std::vector<int>& runStart, int firstRow, int endRow)
 {
     const int sw = source.width(), sh = source.height();
     const int tw = size.width(), th = size.height();
-    const auto targetRow = [&](int row) {
-        return std::min(th - 1, int((std::int64_t(2 * row + 1) * th) / (2 * std::int64_t(sh))));
-    };
     const auto sourceColumns = static_cast<std::size_t>(sw);
     std::vector<int> columnOf(sourceColumns);
     for (int c = 0; c < tw; ++c)
         for (int x = runStart[std::size_t(c)]; x < runStart[std::size_t(c) + 1]; ++x)
             columnOf[std::size_t(x)] = c;
-    std::vector<std::uint32_t> redBlue(sourceColumns), green(sourceColumns);
-    std::vector<std::uint32_t> red(sourceColumns), greens(sourceColumns), blue(sourceColumns);
+    BandSums sums(sourceColumns);
+    auto& redBlue = sums.redBlue;
+    auto& green = sums.green;
+    auto& red = sums.red;
+    auto& greens = sums.greens;
+    auto& blue = sums.blue;
     // Per target column: the pixels read from runs that end in it, whether
     // any run reached it, and (as differences from the column before) the
     // rows whose runs cover it whole.
@@ -97,26 +135,16 @@ void reduceKnown(const QImage& source, const PaintedRuns& known, QSize size, uch
     std::vector<std::uint64_t> read(targetColumns);
     std::vector<char> reached(targetColumns);
     std::vector<int> wholeRows(targetColumns + 1);
-    // Packed sums into full ones; needed within a band of over 256 rows only.
-    const auto spill = [&] {
-        for (std::size_t x = 0; x < sourceColumns; ++x) {
-            red[x] += redBlue[x] >> 16;
-            blue[x] += redBlue[x] & 0xFFFFu;
-            greens[x] += green[x] >> 8;
-            redBlue[x] = green[x] = 0;
-        }
-    };
     const QRgb background = known.Colour();
     PaintedRuns::Span runs[PaintedRuns::runsPerRow];
-    constexpr int kPackedRows = 256;
     int sy = 0;
-    while (sy < sh && targetRow(sy) < firstRow)
+    while (sy < sh && cellOf(sy, sh, th) < firstRow)
         ++sy;
     for (int y = firstRow; y < endRow; ++y) {
         int rows = 0;
-        for (; sy < sh && targetRow(sy) == y; ++sy, ++rows) {
-            if (rows > 0 && rows % kPackedRows == 0)
-                spill();
+        for (; sy < sh && cellOf(sy, sh, th) == y; ++sy, ++rows) {
+            if (rows > 0 && rows % BandSums::packedRows == 0)
+                sums.Spill();
             // The runs lie far apart, beyond what the processor foresees:
             // those of a later row are asked for ahead.
             if (const int ahead = sy + 6; ahead < sh) {
@@ -164,7 +192,7 @@ void reduceKnown(const QImage& source, const PaintedRuns& known, QSize size, uch
             r += unread * std::uint64_t(qRed(background));
             g += unread * std::uint64_t(qGreen(background));
             b += unread * std::uint64_t(qBlue(background));
-            out[c] = average(int(c), rows, r, g, b);
+            out[c] = meanOf(runStart, int(c), rows, r, g, b);
         };
         for (std::size_t c = 0; c < targetColumns; ++c) {
             covering += wholeRows[c];
@@ -204,35 +232,9 @@ QImage ReducePictureInto(const QImage& picture, QSize size, const PaintedRuns* k
     const auto columns = static_cast<std::size_t>(std::max(tw, 1));
     std::vector<int> runStart(columns + 1, sw);
     for (int x = sw - 1; x >= 0; --x)
-        runStart[std::size_t(std::min(tw - 1, int((std::int64_t(2 * x + 1) * tw) / (2 * std::int64_t(sw)))))] = x;
+        runStart[std::size_t(cellOf(x, sw, tw))] = x;
     for (int c = tw - 1; c >= 0; --c) // columns that no source pixel falls into
         runStart[std::size_t(c)] = std::min(runStart[std::size_t(c)], runStart[std::size_t(c) + 1]);
-    // A band of source rows falls into each target row. The band is first
-    // summed column by column: red and blue side by side in one word, green
-    // in another, four pixels at a time; up to 256 rows cannot carry one
-    // lane into the next, and longer bands are spilled into full sums every
-    // 256 rows. Then each target pixel adds up its run of column sums.
-    const auto targetRow = [&](int sy) {
-        return std::min(th - 1, int((std::int64_t(2 * sy + 1) * th) / (2 * std::int64_t(sh))));
-    };
-    constexpr int kPackedRows = 256;
-    const auto sourceColumns = static_cast<std::size_t>(sw);
-    std::vector<std::uint32_t> redBlue(sourceColumns), green(sourceColumns);
-    std::vector<std::uint32_t> red(sourceColumns), greens(sourceColumns), blue(sourceColumns);
-    const auto spill = [&] {
-        for (std::size_t x = 0; x < sourceColumns; ++x) {
-            red[x] += redBlue[x] >> 16;
-            blue[x] += redBlue[x] & 0xFFFFu;
-            greens[x] += green[x] >> 8;
-        }
-        std::fill(redBlue.begin(), redBlue.end(), 0u);
-        std::fill(green.begin(), green.end(), 0u);
-    };
-    const auto average = [&](int c, int rows, std::uint64_t r, std::uint64_t g, std::uint64_t b) {
-        const std::int64_t columnsOf = runStart[std::size_t(c) + 1] - runStart[std::size_t(c)];
-        const std::uint64_t n = std::uint64_t(std::max<std::int64_t>(1, columnsOf * rows));
-        return qRgb(int((r + n / 2) / n), int((g + n / 2) / n), int((b + n / 2) / n));
-    };
     if (known != nullptr && known->Known() && known->Height() == sh && source.constBits() == picture.constBits()) {
         // Each half of the rows on a core of its own: the painted runs are
         // short and far apart, and reading them waits on memory.
@@ -247,7 +249,7 @@ QImage ReducePictureInto(const QImage& picture, QSize size, const PaintedRuns* k
             try {
                 upper = std::thread([&] {
                     try {
-                        reduceKnown(source, *known, size, target, stride, runStart, average, 0, half);
+                        reduceKnown(source, *known, size, target, stride, runStart, 0, half);
                         upperDone = true;
                     } catch (const std::bad_alloc&) {
                     }
@@ -256,7 +258,7 @@ QImage ReducePictureInto(const QImage& picture, QSize size, const PaintedRuns* k
             }
         }
         try {
-            reduceKnown(source, *known, size, target, stride, runStart, average, half, th);
+            reduceKnown(source, *known, size, target, stride, runStart, half, th);
         } catch (...) {
             if (upper.joinable())
                 upper.join();
@@ -265,32 +267,38 @@ QImage ReducePictureInto(const QImage& picture, QSize size, const PaintedRuns* k
         if (upper.joinable())
             upper.join();
         if (!upperDone)
-            reduceKnown(source, *known, size, target, stride, runStart, average, 0, half);
+            reduceKnown(source, *known, size, target, stride, runStart, 0, half);
         return reduced;
     }
+    // A band of source rows falls into each target row. The band is first
+    // summed column by column, then each target pixel adds up its run of
+    // column sums.
+    const auto sourceColumns = static_cast<std::size_t>(sw);
+    BandSums sums(sourceColumns);
     int sy = 0;
     for (int y = 0; y < th; ++y) {
-        std::fill(red.begin(), red.end(), 0u);
-        std::fill(greens.begin(), greens.end(), 0u);
-        std::fill(blue.begin(), blue.end(), 0u);
+        std::fill(sums.red.begin(), sums.red.end(), 0u);
+        std::fill(sums.greens.begin(), sums.greens.end(), 0u);
+        std::fill(sums.blue.begin(), sums.blue.end(), 0u);
         int rows = 0;
-        for (; sy < sh && targetRow(sy) == y; ++sy, ++rows) {
-            if (rows > 0 && rows % kPackedRows == 0)
-                spill();
-            AddRow(reinterpret_cast<const QRgb*>(source.constScanLine(sy)), redBlue.data(), green.data(), sourceColumns);
+        for (; sy < sh && cellOf(sy, sh, th) == y; ++sy, ++rows) {
+            if (rows > 0 && rows % BandSums::packedRows == 0)
+                sums.Spill();
+            AddRow(reinterpret_cast<const QRgb*>(source.constScanLine(sy)), sums.redBlue.data(), sums.green.data(),
+                   sourceColumns);
         }
-        spill();
+        sums.Spill();
         auto* out = reinterpret_cast<QRgb*>(reduced.scanLine(y));
         for (int c = 0; c < tw; ++c) {
             const auto first = static_cast<std::size_t>(runStart[std::size_t(c)]);
             const auto last = static_cast<std::size_t>(runStart[std::size_t(c) + 1]);
             std::uint64_t r = 0, g = 0, b = 0;
             for (std::size_t x = first; x < last; ++x) {
-                r += red[x];
-                g += greens[x];
-                b += blue[x];
+                r += sums.red[x];
+                g += sums.greens[x];
+                b += sums.blue[x];
             }
-            out[c] = average(c, rows, r, g, b);
+            out[c] = meanOf(runStart, c, rows, r, g, b);
         }
     }
     return reduced;
