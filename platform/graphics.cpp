@@ -586,8 +586,7 @@ public:
         if (image.isNull())
             return {};
         prepare(area);
-        uchar* bits = image.bits(); // detaches a shared picture first
-        return PixelBuffer{reinterpret_cast<std::uint32_t*>(bits), image.bytesPerLine() / 4, Bounds(), &runs()};
+        return buffer();
     }
 
     // What is known of the pixels; nothing of a fresh picture. A copy handed
@@ -602,6 +601,14 @@ public:
     }
 
 private:
+    // The pixels with what is known of them.
+    PixelBuffer buffer()
+    {
+        QImage& image = owner_.image_;
+        uchar* bits = image.bits(); // detaches a shared picture first
+        return PixelBuffer{reinterpret_cast<std::uint32_t*>(bits), image.bytesPerLine() / 4, Bounds(), &runs()};
+    }
+
     // Fresh pixels are black; clearing them is skipped when the first
     // operation paints over all of them.
     void prepare(const QRect& area)
@@ -610,9 +617,7 @@ private:
             return;
         owner_.unpainted_ = false;
         if (area != Bounds())
-            FillPixels(PixelBuffer{reinterpret_cast<std::uint32_t*>(owner_.image_.bits()),
-                                   owner_.image_.bytesPerLine() / 4, Bounds(), &runs()},
-                       Bounds(), 0xFF000000u);
+            FillPixels(buffer(), Bounds(), 0xFF000000u);
     }
 
     TBitmap& owner_;
