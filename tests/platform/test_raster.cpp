@@ -23,23 +23,17 @@ QImage white(int width, int height)
     return image;
 }
 
-struct Difference {
-    int largest = 0;       // over the channels of every pixel
-    qsizetype beyond8 = 0; // pixels with a channel off by more than 8
-};
-
-Difference compare(const QImage& ours, const QImage& reference)
+// The largest difference of a channel between the two pictures.
+int largestDifference(const QImage& ours, const QImage& reference)
 {
-    Difference difference;
+    int largest = 0;
     for (int y = 0; y < ours.height(); ++y)
         for (int x = 0; x < ours.width(); ++x) {
             const QRgb a = ours.pixel(x, y), b = reference.pixel(x, y);
-            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                    std::abs(qBlue(a) - qBlue(b))});
-            difference.largest = std::max(difference.largest, d);
-            difference.beyond8 += d > 8;
+            largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                std::abs(qBlue(a) - qBlue(b))});
         }
-    return difference;
+    return largest;
 }
 
 // Rings, labels and texts as a target has them, on a white background
@@ -334,8 +328,8 @@ private slots:
             bitmap->Canvas().Font = font;
             bitmap->Canvas().Brush.Style = TBrushStyle::bsClear;
             bitmap->Canvas().TextOut(at.x(), at.y(), text);
-            const Difference difference = compare(bitmap->Image(), reference);
-            QVERIFY2(difference.largest <= 2, qPrintable(QString::number(difference.largest)));
+            const int largest = largestDifference(bitmap->Image(), reference);
+            QVERIFY2(largest <= 2, qPrintable(QString::number(largest)));
             QVERIFY(CountColor(bitmap->Image(), bitmap->Image().rect(), font.Color) > 100);
         }
     }
