@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -93,21 +94,13 @@ Row row(Control* TMainForm::*component, Placement at, Content content)
     }};
 }
 
-template <class Control, class Content>
-Row row(Control* TMainForm::*component, Placement at, Content content, TabStop tab)
+// A focusable control: its place in the tab order, and whether Tab stops at it.
+template <class Control, class Content, class Tab>
+Row row(Control* TMainForm::*component, Placement at, Content content, Tab tab)
 {
     Row made = row(component, at, content);
     made.tabOrder = tab.order;
-    made.tabStop = true;
-    return made;
-}
-
-template <class Control, class Content>
-Row row(Control* TMainForm::*component, Placement at, Content content, NoTabStop tab)
-{
-    Row made = row(component, at, content);
-    made.tabOrder = tab.order;
-    made.tabStop = false;
+    made.tabStop = std::is_same_v<Tab, TabStop>;
     return made;
 }
 
