@@ -1,9 +1,9 @@
 #include "app/program.h"
 
-#include "kodMainForm/mainform.h"
-#include "kodMainForm/module.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/module.h"
 #include "platform/application.h"
-#include "target/texts.h"
+#include "renderer/texts.h"
 
 namespace app {
 
@@ -15,11 +15,11 @@ int RunProgram(const char* programName)
     //    the application object), then the main window module's, which
     //    creates the printer object without touching any printer.
     platform::PlatformModule platformModule(programName);
-    kodMainForm::InitializeModule();
+    mainwindow::InitializeModule();
 
     // 2. The application is initialised, 3. its title set.
     Application->Initialize();
-    Application->SetTitle(target::ApplicationTitleText());
+    Application->SetTitle(renderer::ApplicationTitleText());
 
     // 4. The main window is built from its layout; its create handler runs
     //    at the end of construction, before the window is shown.
@@ -33,7 +33,7 @@ int RunProgram(const char* programName)
     // main window module frees its printer object; the platform's modules
     // finalise last, when platformModule goes.
     Application->DestroyForms();
-    kodMainForm::FinalizeModule();
+    mainwindow::FinalizeModule();
     return 0;
 }
 

@@ -7,8 +7,8 @@
 //   build/bench/bench_drawtarget --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 #include "platform/apptitle.h"
 #include "platform/sysutils.h"
-#include "target/drawtarget.h"
-#include "target/texts.h"
+#include "renderer/drawtarget.h"
+#include "renderer/texts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +26,7 @@ void BM_DrawTarget(benchmark::State& state)
     // The ring spacing the window derives from the side: Round(side / 10 / 2 * 0.9).
     const std::int32_t spacing = platform::Round32(side / 10.0L / 2.0L * 0.9L);
     for (auto _ : state) {
-        auto picture = target::DrawTarget(target::HeadingText(), side, spacing, 10, 100, 3, platform::clWhite,
+        auto picture = renderer::DrawTarget(renderer::HeadingText(), side, spacing, 10, 100, 3, platform::clWhite,
                                           platform::clBlack, platform::clBlack);
         benchmark::DoNotOptimize(picture->Image().constBits());
     }
@@ -58,7 +58,7 @@ void BM_DrawTargetAgainstYardstick(benchmark::State& state)
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         {
-            auto picture = target::DrawTarget(target::HeadingText(), side, spacing, 10, 100, 3, platform::clWhite,
+            auto picture = renderer::DrawTarget(renderer::HeadingText(), side, spacing, 10, 100, 3, platform::clWhite,
                                               platform::clBlack, platform::clBlack);
             benchmark::DoNotOptimize(picture->Image().constBits());
         }
@@ -89,7 +89,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QGuiApplication application(qtArgc, argv);
-    platform::SetApplicationTitle(target::ApplicationTitleText());
+    platform::SetApplicationTitle(renderer::ApplicationTitleText());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -7,12 +7,12 @@
 //   counters give the ratio.
 //
 //   build/bench/bench_preview --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
-#include "kodMainForm/mainform.h"
+#include "mainwindow/mainwindow.h"
 #include "platform/apptitle.h"
 #include "platform/controls.h"
 #include "platform/sound.h"
-#include "target/drawtarget.h"
-#include "target/texts.h"
+#include "renderer/drawtarget.h"
+#include "renderer/texts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +36,7 @@ void ShowExposed(QWidget& widget)
 
 std::unique_ptr<platform::TBitmap> Target(std::int32_t side)
 {
-    return target::DrawTarget(target::HeadingText(), side, platform::Round32(side / 10.0L / 2.0L * 0.9L), 10, 100, 3,
+    return renderer::DrawTarget(renderer::HeadingText(), side, platform::Round32(side / 10.0L / 2.0L * 0.9L), 10, 100, 3,
                               platform::clWhite, platform::clBlack, platform::clBlack);
 }
 
@@ -167,7 +167,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
-    platform::SetApplicationTitle(target::ApplicationTitleText());
+    platform::SetApplicationTitle(renderer::ApplicationTitleText());
     platform::SetSoundPlayer(std::make_shared<Silent>());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

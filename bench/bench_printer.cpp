@@ -9,8 +9,8 @@
 //   build/bench/bench_printer --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "platform/apptitle.h"
 #include "platform/printers.h"
-#include "target/drawtarget.h"
-#include "target/texts.h"
+#include "renderer/drawtarget.h"
+#include "renderer/texts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +31,7 @@ const platform::TBitmap& picture()
 {
     static const std::unique_ptr<platform::TBitmap> target = [] {
         const std::int32_t spacing = platform::Round32(side / 10.0L / 2.0L * 0.9L);
-        return target::DrawTarget(target::HeadingText(), side, spacing, 10, 100, 3, platform::clWhite,
+        return renderer::DrawTarget(renderer::HeadingText(), side, spacing, 10, 100, 3, platform::clWhite,
                                   platform::clBlack, platform::clBlack);
     }();
     return *target;
@@ -82,7 +82,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QGuiApplication application(qtArgc, argv);
-    platform::SetApplicationTitle(target::ApplicationTitleText());
+    platform::SetApplicationTitle(renderer::ApplicationTitleText());
 
     const QString queue = scratch().path() + QStringLiteral("/queue");
     QProcess start;

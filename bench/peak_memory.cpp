@@ -2,10 +2,10 @@
 // 4800, in a fresh process (the kernel's high-water mark of resident memory).
 //
 //   build/bench/peak_memory
-#include "kodMainForm/mainform.h"
+#include "mainwindow/mainwindow.h"
 #include "platform/apptitle.h"
 #include "platform/sound.h"
-#include "target/texts.h"
+#include "renderer/texts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -38,7 +38,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    platform::SetApplicationTitle(target::ApplicationTitleText());
+    platform::SetApplicationTitle(renderer::ApplicationTitleText());
     platform::SetSoundPlayer(std::make_shared<Silent>());
     TMainForm form;
     form.show();

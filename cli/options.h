@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/graphics.h"
-#include "target/texts.h"
+#include "renderer/texts.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,7 +12,7 @@
 namespace cli {
 
 struct RenderOptions {
-    QString heading = target::HeadingText();
+    QString heading = renderer::HeadingText();
     std::int32_t side = 1000;
     std::int32_t spacing = 45;
     std::int32_t step = 10;

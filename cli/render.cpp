@@ -3,8 +3,8 @@
 #include "cli/pngwriter.h"
 
 #include "platform/apptitle.h"
-#include "target/drawtarget.h"
-#include "target/texts.h"
+#include "renderer/drawtarget.h"
+#include "renderer/texts.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -37,10 +37,10 @@ bool WritePdf(const QImage& picture, const QString& fileName, int dpi, QString& 
 
 bool RenderToFile(const RenderOptions& o, QString& error)
 {
-    platform::SetApplicationTitle(target::ApplicationTitleText());
+    platform::SetApplicationTitle(renderer::ApplicationTitleText());
     try {
         const auto picture =
-            target::DrawTarget(o.heading, o.side, o.spacing, o.step, o.scoring, o.filled, o.background, o.lines, o.text);
+            renderer::DrawTarget(o.heading, o.side, o.spacing, o.step, o.scoring, o.filled, o.background, o.lines, o.text);
         if (picture->Empty()) {
             error = QStringLiteral("obraz o boku %1 jest pusty, nie ma czego zapisać").arg(o.side);
             return false;

@@ -4,8 +4,8 @@
 // nothing else happens.
 #include "platform/apptitle.h"
 #include "platform/sysutils.h"
-#include "target/drawtarget.h"
-#include "target/texts.h"
+#include "renderer/drawtarget.h"
+#include "renderer/texts.h"
 
 #include <QGuiApplication>
 
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
     static char name[] = "fuzz_drawtarget";
     static char* argv[] = {name, nullptr};
     static QGuiApplication application(argc, argv);
-    platform::SetApplicationTitle(target::ApplicationTitleText());
+    platform::SetApplicationTitle(renderer::ApplicationTitleText());
     return 0;
 }
 
@@ -35,10 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString heading = size > sizeof values
                                 ? QString::fromUtf8(reinterpret_cast<const char*>(data) + sizeof values,
                                                     static_cast<qsizetype>(std::min<std::size_t>(size - sizeof values, 64)))
-                                : target::HeadingText();
+                                : renderer::HeadingText();
     try {
         const std::unique_ptr<platform::TBitmap> picture =
-            target::DrawTarget(heading, side, number(1), number(2), number(3), number(4), values[5], values[6], values[7]);
+            renderer::DrawTarget(heading, side, number(1), number(2), number(3), number(4), values[5], values[6], values[7]);
         const std::int32_t expected = side > 0 ? side : 0;
         if (!picture || picture->Width() != expected || picture->Height() != expected)
             std::abort();

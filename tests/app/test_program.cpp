@@ -3,8 +3,8 @@
 // before the window is shown, closing plays the closing cue and ends the run
 // with exit code 0.
 #include "app/program.h"
-#include "kodMainForm/mainform.h"
-#include "kodMainForm/module.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/module.h"
 #include "platform/application.h"
 #include "platform/apptitle.h"
 #include "platform/memory_print_system.h"
@@ -32,12 +32,12 @@ private slots:
                 // Inside the create handler: the printer object and the
                 // title exist, the window is built but not shown.
                 note(QStringLiteral("create handler"));
-                QVERIFY(kodMainForm::TargetPrinter);
+                QVERIFY(mainwindow::TargetPrinter);
                 QCOMPARE(platform::ApplicationTitle(), QStringLiteral("Brovik - rysownik tarcz"));
                 QVERIFY(MainForm && !MainForm->isVisible());
                 QObject::connect(MainForm, &QObject::destroyed, [&] {
                     note(QStringLiteral("window destroyed"));
-                    QVERIFY(kodMainForm::TargetPrinter);
+                    QVERIFY(mainwindow::TargetPrinter);
                 });
                 // Once the loop runs, the window is shown; close it as the
                 // title bar's button would.
@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(services.sound->cues,
                  (std::vector<Cue>{{QStringLiteral("load0.wav"), 0x20001}, {QStringLiteral("load1.wav"), 0x20000}}));
         QVERIFY(services.boxes.empty());
-        QVERIFY(!kodMainForm::TargetPrinter);
+        QVERIFY(!mainwindow::TargetPrinter);
         QVERIFY(MainForm == nullptr);
         QVERIFY(platform::Application == nullptr);
         platform::SetPrintSystem(nullptr);

@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(window->Image1->Picture().Width(), 180);
         QCOMPARE(printers_->calls.startDoc, 0);
         QVERIFY(printers_->jobs.empty());
-        QVERIFY(!kodMainForm::TargetPrinter->Printing());
+        QVERIFY(!mainwindow::TargetPrinter->Printing());
 
         // The window keeps working: the same button with a side that fits.
         window->SpinEdit2->SetValue(240);

@@ -176,7 +176,7 @@ private slots:
         window->SpinEdit5->SetValue(4);
         window.print();
         QCOMPARE(boxes_->take(), QStringList{QStringLiteral("Printer selected is not valid.")});
-        QVERIFY(!kodMainForm::TargetPrinter->Printing());
+        QVERIFY(!mainwindow::TargetPrinter->Printing());
         generatesStill(window);
         // A second try while it is still down fails the same way.
         window.print();
@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown[0].startsWith(QStringLiteral("System Error.  Code: ")), qPrintable(shown[0]));
         qInfo("the error of a spooler stopped during the upload: %s", qPrintable(shown[0]));
-        QVERIFY(!kodMainForm::TargetPrinter->Printing());
+        QVERIFY(!mainwindow::TargetPrinter->Printing());
         QCOMPARE(testsupport::readSpooledJobs(out().path()).size(), std::size_t(0));
         generatesStill(window);
 
@@ -232,7 +232,7 @@ private slots:
         window->SpinEdit5->SetValue(9);
         window.print();
         QCOMPARE(boxes_->take(), QStringList{QStringLiteral("Printer selected is not valid.")});
-        QVERIFY(!kodMainForm::TargetPrinter->Printing());
+        QVERIFY(!mainwindow::TargetPrinter->Printing());
         QCOMPARE(spoolerJobs(), QStringList());
         generatesStill(window);
 
@@ -278,7 +278,7 @@ private slots:
         const QStringList shown = boxes_->take();
         QCOMPARE(shown.size(), 1);
         QVERIFY2(!shown[0].isEmpty(), "the refusal has a text");
-        QVERIFY(!kodMainForm::TargetPrinter->Printing());
+        QVERIFY(!mainwindow::TargetPrinter->Printing());
         QCOMPARE(spoolerJobs("not-completed"), QStringList());
         QCOMPARE(testsupport::readSpooledJobs(out().path()).size(), std::size_t(0));
         qInfo("the spooler's refusal: %s", qPrintable(shown[0]));

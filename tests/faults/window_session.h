@@ -3,12 +3,12 @@
 // run the outside tools that make the faults.
 #pragma once
 
-#include "kodMainForm/mainform.h"
-#include "kodMainForm/module.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/module.h"
 #include "platform/application.h"
 #include "platform/msgbox.h"
 #include "platform/sound.h"
-#include "target/texts.h"
+#include "renderer/texts.h"
 #include "tests/support/services.h"
 
 #include <QProcess>
@@ -49,9 +49,9 @@ class Window {
 public:
     Window()
     {
-        kodMainForm::InitializeModule();
+        mainwindow::InitializeModule();
         platform::Application->Initialize();
-        platform::Application->SetTitle(target::ApplicationTitleText());
+        platform::Application->SetTitle(renderer::ApplicationTitleText());
         platform::Application->CreateForm(MainForm);
         MainForm->show();
         if (!QTest::qWaitForWindowExposed(MainForm))
@@ -60,7 +60,7 @@ public:
     ~Window()
     {
         platform::Application->DestroyForms();
-        kodMainForm::FinalizeModule();
+        mainwindow::FinalizeModule();
     }
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -8,13 +8,13 @@
 // toolkit starts, so anything written there by the program or the
 // libraries beneath it is seen. Error boxes and cues are recorded through
 // their services; the printer object is the real one on CUPS.
-#include "kodMainForm/mainform.h"
-#include "kodMainForm/module.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/module.h"
 #include "platform/application.h"
 #include "platform/events.h"
 #include "platform/msgbox.h"
 #include "platform/sound.h"
-#include "target/texts.h"
+#include "renderer/texts.h"
 #include "tests/support/services.h"
 #include "tests/support/spooler.h"
 
@@ -215,9 +215,9 @@ private slots:
 
         services_.emplace();
 
-        kodMainForm::InitializeModule();
+        mainwindow::InitializeModule();
         Application->Initialize();
-        Application->SetTitle(target::ApplicationTitleText());
+        Application->SetTitle(renderer::ApplicationTitleText());
         Application->CreateForm(MainForm);
         QVERIFY(MainForm != nullptr);
         MainForm->show();
@@ -230,7 +230,7 @@ private slots:
     void cleanupTestCase()
     {
         Application->DestroyForms();
-        kodMainForm::FinalizeModule();
+        mainwindow::FinalizeModule();
         services_.reset();
     }
 

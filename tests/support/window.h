@@ -3,9 +3,9 @@
 // module's printer object go with it.
 #pragma once
 
-#include "kodMainForm/module.h"
+#include "mainwindow/module.h"
 #include "platform/application.h"
-#include "target/texts.h"
+#include "renderer/texts.h"
 #include "tests/support/services.h"
 
 #include <QColorDialog>
@@ -18,11 +18,11 @@ namespace testsupport {
 
 class ApplicationScope {
 public:
-    ApplicationScope() { application.SetTitle(target::ApplicationTitleText()); }
+    ApplicationScope() { application.SetTitle(renderer::ApplicationTitleText()); }
     ~ApplicationScope()
     {
         application.DestroyForms();
-        kodMainForm::TargetPrinter.reset();
+        mainwindow::TargetPrinter.reset();
     }
     ApplicationScope(const ApplicationScope&) = delete;
     ApplicationScope& operator=(const ApplicationScope&) = delete;

@@ -1,7 +1,7 @@
 // The main window's create and close handlers: the start cue, the swatches,
 // the printer's page and the defaults derived from it; the closing cue.
-#include "kodMainForm/mainform.h"
-#include "kodMainForm/module.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/module.h"
 #include "platform/events.h"
 #include "platform/sound.h"
 #include "platform/sysutils.h"
@@ -25,9 +25,9 @@ void TMainForm::FormCreate(QObject* /*Sender*/)
 
     // Without a printer object there is no page to derive anything from;
     // the window keeps its layout values.
-    if (!kodMainForm::TargetPrinter)
+    if (!mainwindow::TargetPrinter)
         return;
-    platform::TPrinter& printer = *kodMainForm::TargetPrinter;
+    platform::TPrinter& printer = *mainwindow::TargetPrinter;
 
     // 4. The page size, width first; this first query settles the default
     //    printer for the run. A printer failure ends the handler here.

@@ -1,7 +1,7 @@
 // The main window: its layout at 96 dpi, focus order, initial contents, the
 // settings mapping and its order of reading, the colour choices and the link.
-#include "kodMainForm/mainform.h"
-#include "kodMainForm/texts.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/texts.h"
 
 #include "platform/events.h"
 #include "platform/shell.h"
@@ -148,7 +148,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<QString>("caption");
-        using namespace mainform_texts;
+        using namespace mainwindow;
         QTest::newRow("Label1") << "Label1" << QPoint(16, 24) << "Odstęp pomiędzy liniami:";
         QTest::newRow("Label2") << "Label2" << QPoint(16, 88) << "Bok:";
         QTest::newRow("Label13") << "Label13" << QPoint(16, 136) << "Rozdzielczość drukarki:";
@@ -509,7 +509,7 @@ private slots:
             return opens;
         });
         QTest::mouseClick(form_->Label12, Qt::LeftButton);
-        QCOMPARE(opened, QList<QUrl>{QUrl(mainform_texts::HomePageAddress())});
+        QCOMPARE(opened, QList<QUrl>{QUrl(mainwindow::HomePageAddress())});
         QCOMPARE(opened.front().host(), form_->Label12->Caption());
         QVERIFY(errors_.isEmpty());
         // The other credit lines are no links.
@@ -565,4 +565,4 @@ private slots:
 };
 
 QTEST_MAIN(MainFormTest)
-#include "test_mainform.moc"
+#include "test_mainwindow.moc"

@@ -2,10 +2,10 @@
 // the private test spooler: the job's name and copies as the spooler got
 // them, and the page, rasterised at the printer's resolution, holding the
 // very picture the renderer makes, centred on the printable area.
-#include "kodMainForm/mainform.h"
-#include "kodMainForm/module.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/module.h"
 #include "platform/application.h"
-#include "target/drawtarget.h"
+#include "renderer/drawtarget.h"
 #include "tests/support/window.h"
 #include "tests/support/spooler.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 QImage render(std::int32_t side, std::int32_t spacing)
 {
-    return target::DrawTarget(QStringLiteral("TARCZA STRZELECKA"), side, spacing, 10, 100, 3, clWhite, clBlack, clBlack)
+    return renderer::DrawTarget(QStringLiteral("TARCZA STRZELECKA"), side, spacing, 10, 100, 3, clWhite, clBlack, clBlack)
         ->Image()
         .convertToFormat(QImage::Format_RGB32);
 }
@@ -33,7 +33,7 @@ class PrintSpoolerTest : public QObject {
 
     void start()
     {
-        kodMainForm::InitializeModule();
+        mainwindow::InitializeModule();
         scope_->application.CreateForm(MainForm);
         MainForm->show();
         QVERIFY(QTest::qWaitForWindowExposed(MainForm));
@@ -154,7 +154,7 @@ private slots:
         QTest::mouseClick(MainForm->Button2, Qt::LeftButton);
         QCOMPARE(services_->boxes.size(), std::size_t{1});
         QCOMPARE(services_->boxes[0].text, QStringLiteral("Destination \"tarcza-rejecting\" is not accepting jobs."));
-        QVERIFY(!kodMainForm::TargetPrinter->Printing());
+        QVERIFY(!mainwindow::TargetPrinter->Printing());
         QTest::mouseClick(MainForm->Button1, Qt::LeftButton);
         QCOMPARE(MainForm->Image1->Picture().Width(), 100);
     }

@@ -1,8 +1,8 @@
 // The target renderer: the canvas calls it makes (recorded), and the pixels
 // of a few rendered pictures.
 #include "platform/apptitle.h"
-#include "target/drawtarget.h"
-#include "target/texts.h"
+#include "renderer/drawtarget.h"
+#include "renderer/texts.h"
 #include "tests/support/pictures.h"
 
 #include <QElapsedTimer>
@@ -12,7 +12,7 @@
 #include <cmath>
 
 using namespace platform;
-using target::DrawTarget;
+using renderer::DrawTarget;
 using Op = CanvasCall::Op;
 
 namespace {
@@ -24,7 +24,7 @@ struct Params {
 
 std::unique_ptr<TBitmap> render(const Params& p)
 {
-    return DrawTarget(target::HeadingText(), p.side, p.spacing, p.step, p.scoring, p.filled, p.back, p.line, p.font);
+    return DrawTarget(renderer::HeadingText(), p.side, p.spacing, p.step, p.scoring, p.filled, p.back, p.line, p.font);
 }
 
 std::vector<CanvasCall> record(const Params& p)
@@ -66,12 +66,12 @@ std::int64_t lastMeasure(const std::vector<CanvasCall>& calls, size_t index, Op 
 class DrawTargetTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { SetApplicationTitle(target::ApplicationTitleText()); }
+    void initTestCase() { SetApplicationTitle(renderer::ApplicationTitleText()); }
 
     void creditLineNamesTheTitle()
     {
-        QCOMPARE(target::CreditLine(), QStringLiteral("Tarcza strzelecka wygenerowana przez \"Brovik - rysownik tarcz\""));
-        QCOMPARE(target::CreditLine().size(), 62);
+        QCOMPARE(renderer::CreditLine(), QStringLiteral("Tarcza strzelecka wygenerowana przez \"Brovik - rysownik tarcz\""));
+        QCOMPARE(renderer::CreditLine().size(), 62);
     }
 
     void defaultLayoutCalls()
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(heading.x1, 500 - std::int32_t(widths[0].result) / 2);
         // Credit line: height 25, flush with the bottom-right corner.
         const CanvasCall& credit = texts[1];
-        QCOMPARE(credit.text, target::CreditLine());
+        QCOMPARE(credit.text, renderer::CreditLine());
         QCOMPARE(credit.font.Height, 25);
         QCOMPARE(credit.brush.Style, TBrushStyle::bsClear);
         const auto heights = only(calls, Op::TextHeight);
@@ -133,7 +133,7 @@ private slots:
         int ring = 10, position = 0;
         for (size_t i = 0; i < calls.size(); ++i) {
             if (calls[i].op != Op::TextOut || calls[i].text == QStringLiteral("TARCZA STRZELECKA") ||
-                calls[i].text == target::CreditLine())
+                calls[i].text == renderer::CreditLine())
                 continue;
             const long double w = (ring - 0.5L) * 45;
             const long double tw = lastMeasure(calls, i, Op::TextWidth) / 2;
@@ -219,7 +219,7 @@ private slots:
         for (const CanvasCall& e : only(calls, Op::Ellipse))
             QCOMPARE((std::array{e.x1, e.y1, e.x2, e.y2}), (std::array{500, 500, 500, 500}));
         for (size_t i = 0; i < calls.size(); ++i) {
-            if (calls[i].op != Op::TextOut || calls[i].font.Height != 0 || calls[i].text == target::CreditLine())
+            if (calls[i].op != Op::TextOut || calls[i].font.Height != 0 || calls[i].text == renderer::CreditLine())
                 continue;
             QCOMPARE(calls[i].x1, 500 - int(lastMeasure(calls, i, Op::TextWidth) / 2));
             QCOMPARE(calls[i].y1, 500 - int(lastMeasure(calls, i, Op::TextHeight) / 2));
@@ -375,7 +375,7 @@ private slots:
         p.scoring = scoring;
         p.step = 1;
         p.filled = 150;
-        std::int32_t& threshold = target::detail::RingSkipThreshold();
+        std::int32_t& threshold = renderer::detail::RingSkipThreshold();
         const std::int32_t saved = threshold;
         threshold = 10;
         const QImage skipped = render(p)->Image();

@@ -1,6 +1,6 @@
-#include "kodMainForm/module.h"
+#include "mainwindow/module.h"
 
-namespace kodMainForm {
+namespace mainwindow {
 
 std::unique_ptr<platform::TPrinter> TargetPrinter;
 
@@ -14,4 +14,4 @@ void FinalizeModule()
     TargetPrinter.reset();
 }
 
-} // namespace kodMainForm
+} // namespace mainwindow

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace kodMainForm {
+namespace mainwindow {
 
 // The print command's own message when there is no printer object.
 inline QString NoPrinterText()
@@ -24,4 +24,4 @@ inline QString JobTitle(std::int32_t copies)
     return QStringLiteral("Tarcza strzelecka x") + platform::IntToStr(static_cast<std::int64_t>(copies) + 1);
 }
 
-} // namespace kodMainForm
+} // namespace mainwindow

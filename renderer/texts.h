@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace target {
+namespace renderer {
 
 // The application object's title, set at start-up; the credit line names it.
 inline QString ApplicationTitleText()
@@ -17,4 +17,4 @@ inline QString HeadingText()
     return QStringLiteral("TARCZA STRZELECKA");
 }
 
-} // namespace target
+} // namespace renderer

@@ -2,10 +2,10 @@
 // column, stated as design-time pixels (Qt's device-independent pixels, so
 // Qt's own high-DPI scaling is the only scaling), and the binding of the
 // window's events to its handlers.
-#include "kodMainForm/mainform.h"
+#include "mainwindow/mainwindow.h"
 
-#include "kodMainForm/texts.h"
-#include "target/texts.h"
+#include "mainwindow/texts.h"
+#include "renderer/texts.h"
 
 #include <QStringList>
 #include <QUrl>
@@ -17,7 +17,7 @@
 namespace {
 
 using namespace platform;
-using namespace mainform_texts;
+using namespace mainwindow;
 
 // What a control shows when the window opens.
 struct Caption {
@@ -163,7 +163,7 @@ TFont linkFont()
 
 void BuildMainFormLayout(TMainForm& form)
 {
-    form.SetCaption(target::ApplicationTitleText());
+    form.SetCaption(renderer::ApplicationTitleText());
     form.SetColor(clBtnFace);
     form.SetFont(TFont{}); // "MS Sans Serif", height -11, clWindowText
     form.SetClientSize(designClientWidth, designClientHeight);

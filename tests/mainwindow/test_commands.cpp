@@ -1,13 +1,13 @@
 // "Generuj" and "Drukuj" pressed on the main window, with the in-memory
 // print system: what reaches the preview and the printer, the cues, and
 // every way the commands fail.
-#include "kodMainForm/commandtexts.h"
-#include "kodMainForm/mainform.h"
-#include "kodMainForm/module.h"
+#include "mainwindow/commandtexts.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/module.h"
 #include "platform/application.h"
 #include "platform/events.h"
 #include "platform/memory_print_system.h"
-#include "target/drawtarget.h"
+#include "renderer/drawtarget.h"
 #include "tests/support/window.h"
 
 #include <QPainter>
@@ -22,7 +22,7 @@ namespace {
 
 QImage render(std::int32_t side, std::int32_t spacing)
 {
-    return target::DrawTarget(QStringLiteral("TARCZA STRZELECKA"), side, spacing, 10, 100, 3, clWhite, clBlack, clBlack)
+    return renderer::DrawTarget(QStringLiteral("TARCZA STRZELECKA"), side, spacing, 10, 100, 3, clWhite, clBlack, clBlack)
         ->Image()
         .convertToFormat(QImage::Format_RGB32);
 }
@@ -91,7 +91,7 @@ class CommandsTest : public QObject {
 
     void start(std::shared_ptr<PrintSystem> system = {})
     {
-        kodMainForm::TargetPrinter = std::make_unique<TPrinter>(system ? system : printers_);
+        mainwindow::TargetPrinter = std::make_unique<TPrinter>(system ? system : printers_);
         scope_->application.CreateForm(MainForm);
         MainForm->show();
         QVERIFY(QTest::qWaitForWindowExposed(MainForm));
@@ -258,7 +258,7 @@ private slots:
         QCOMPARE(int(job.copies), copies);
         QCOMPARE(job.orientation, TPrinterOrientation::poPortrait);
         QCOMPARE(job.page.convertToFormat(QImage::Format_RGB32), pageWith(QSize(401, 601), render(200, 9), QPoint(100, 200)));
-        QVERIFY(!kodMainForm::TargetPrinter->Printing());
+        QVERIFY(!mainwindow::TargetPrinter->Printing());
         // The preview is not touched.
         QVERIFY(MainForm->Image1->Picture().Empty());
     }
@@ -341,7 +341,7 @@ private slots:
     void absentPrinterObject()
     {
         start();
-        kodMainForm::TargetPrinter.reset();
+        mainwindow::TargetPrinter.reset();
         for (int i = 1; i <= 2; ++i) {
             press(MainForm->Button2);
             QCOMPARE(services_->boxes.size(), std::size_t(i));
@@ -364,7 +364,7 @@ private slots:
         press(MainForm->Button2);
         QCOMPARE(boxTexts(), QStringList{QStringLiteral("Destination \"Drukarka\" is not accepting jobs.")});
         QVERIFY(printers_->jobs.empty());
-        QVERIFY(!kodMainForm::TargetPrinter->Printing());
+        QVERIFY(!mainwindow::TargetPrinter->Printing());
         printers_->refusal.clear();
         press(MainForm->Button2);
         QCOMPARE(services_->boxes.size(), std::size_t{1});
@@ -381,7 +381,7 @@ private slots:
         QCOMPARE(boxTexts(), QStringList{QStringLiteral("Printer selected is not valid.")});
         QVERIFY(printers_->jobs.empty());
         QCOMPARE(printers_->calls.abortDoc, 1);
-        QVERIFY(!kodMainForm::TargetPrinter->Printing());
+        QVERIFY(!mainwindow::TargetPrinter->Printing());
         failing->fail = false;
         press(MainForm->Button2);
         QCOMPARE(services_->boxes.size(), std::size_t{1});
@@ -406,7 +406,7 @@ private slots:
         QCOMPARE(services_->sound->cues.size(), std::size_t{2});
         QCOMPARE(boxTexts(), QStringList{QStringLiteral("Printing in progress.")});
         QCOMPARE(printers_->jobs.size(), std::size_t{1});
-        QVERIFY(!kodMainForm::TargetPrinter->Printing());
+        QVERIFY(!mainwindow::TargetPrinter->Printing());
     }
 };
 

@@ -1,13 +1,13 @@
 // The two commands: "Generuj" renders the target into the preview, "Drukuj"
 // renders it again and prints it centred on the printable area, unscaled.
-#include "kodMainForm/mainform.h"
-#include "kodMainForm/module.h"
-#include "kodMainForm/commandtexts.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/module.h"
+#include "mainwindow/commandtexts.h"
 #include "platform/events.h"
 #include "platform/msgbox.h"
 #include "platform/sound.h"
 #include "platform/sysutils.h"
-#include "target/drawtarget.h"
+#include "renderer/drawtarget.h"
 
 using namespace platform;
 
@@ -15,7 +15,7 @@ namespace {
 
 std::unique_ptr<TBitmap> RenderTarget(const TargetSettings& settings)
 {
-    return target::DrawTarget(settings.Heading, settings.Side, settings.Spacing, settings.Step, settings.Scoring,
+    return renderer::DrawTarget(settings.Heading, settings.Side, settings.Spacing, settings.Step, settings.Scoring,
                               settings.FilledRings, settings.BackColor, settings.LineColor, settings.FontColor);
 }
 
@@ -40,14 +40,14 @@ void TMainForm::Button2Click(QObject* /*Sender*/)
     // The picture is released on every way out of the command.
     const std::unique_ptr<TBitmap> picture = RenderTarget(ReadTargetSettings());
 
-    if (!kodMainForm::TargetPrinter) {
-        MessageBox(this, kodMainForm::NoPrinterText(), kodMainForm::PrintErrorCaption(), MB_OK | MB_ICONERROR);
+    if (!mainwindow::TargetPrinter) {
+        MessageBox(this, mainwindow::NoPrinterText(), mainwindow::PrintErrorCaption(), MB_OK | MB_ICONERROR);
         return;
     }
-    TPrinter& printer = *kodMainForm::TargetPrinter;
+    TPrinter& printer = *mainwindow::TargetPrinter;
 
     printer.SetCopies(ReadCopyCount());
-    printer.Title = kodMainForm::JobTitle(printer.Copies());
+    printer.Title = mainwindow::JobTitle(printer.Copies());
     printer.SetOrientation(TPrinterOrientation::poPortrait);
     printer.BeginDoc();
 

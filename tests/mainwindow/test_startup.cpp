@@ -1,7 +1,7 @@
 // The main window's create and close handlers: the start values derived from
 // the printer's page, the printer failing at start, the cues.
-#include "kodMainForm/mainform.h"
-#include "kodMainForm/module.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/module.h"
 #include "platform/application.h"
 #include "platform/memory_print_system.h"
 #include "tests/support/window.h"
@@ -36,7 +36,7 @@ private slots:
         application_ = &scope_->application;
         services_ = &scope_->services;
         printers_ = std::make_shared<MemoryPrintSystem>();
-        kodMainForm::TargetPrinter = std::make_unique<TPrinter>(printers_);
+        mainwindow::TargetPrinter = std::make_unique<TPrinter>(printers_);
     }
     void cleanup()
     {
@@ -149,7 +149,7 @@ private slots:
     // reports nothing.
     void absentPrinterObject()
     {
-        kodMainForm::TargetPrinter.reset();
+        mainwindow::TargetPrinter.reset();
         createMainForm();
         QVERIFY(services_->boxes.empty());
         QCOMPARE(MainForm->Label14->Caption(), QStringLiteral("<brak danych>"));

@@ -1,8 +1,8 @@
-#include "target/drawtarget.h"
+#include "renderer/drawtarget.h"
 
 #include "platform/apptitle.h"
 
-namespace target {
+namespace renderer {
 
 using platform::Add32;
 using platform::Div32;
@@ -177,4 +177,4 @@ std::unique_ptr<TBitmap> DrawTarget(const QString& Heading, std::int32_t Side, s
     return picture;
 }
 
-} // namespace target
+} // namespace renderer

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace target {
+namespace renderer {
 
 // Renders one complete target as a new Side x Side picture: the background,
 // the heading centred near the top, the credit line flush with the
@@ -34,4 +34,4 @@ namespace detail {
 std::int32_t& RingSkipThreshold();
 } // namespace detail
 
-} // namespace target
+} // namespace renderer

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace mainform_texts {
+namespace mainwindow {
 
 inline QString GroupCaption() { return QStringLiteral("Ustawienia"); }
 inline QString SpacingCaption() { return QStringLiteral("Odstęp pomiędzy liniami:"); }
@@ -27,4 +27,4 @@ inline QString CreditContact() { return QStringLiteral("Pisz: tarcze@example.org
 // The home page: the link opens the address, its label shows the host name.
 inline QString HomePageAddress() { return QStringLiteral("https://tarcze.example.org/"); }
 
-} // namespace mainform_texts
+} // namespace mainwindow

@@ -1,9 +1,9 @@
-#include "kodMainForm/mainform.h"
+#include "mainwindow/mainwindow.h"
 
-#include "kodMainForm/texts.h"
+#include "mainwindow/texts.h"
 #include "platform/shell.h"
 #include "platform/sysutils.h"
-#include "target/texts.h"
+#include "renderer/texts.h"
 
 TMainForm* MainForm = nullptr;
 
@@ -37,7 +37,7 @@ void TMainForm::Panel3Click(QObject*)
 void TMainForm::Label12Click(QObject*)
 {
     // If nothing opens the address, nothing is reported.
-    platform::ShellExecute(this, QStringLiteral("open"), mainform_texts::HomePageAddress(), QString(), QString(),
+    platform::ShellExecute(this, QStringLiteral("open"), mainwindow::HomePageAddress(), QString(), QString(),
                            platform::SW_SHOW);
 }
 
@@ -50,7 +50,7 @@ void TMainForm::noteRead(QObject* source)
 TargetSettings TMainForm::ReadTargetSettings()
 {
     TargetSettings settings;
-    settings.Heading = target::HeadingText();
+    settings.Heading = renderer::HeadingText();
     noteRead(SpinEdit3);
     settings.Step = SpinEdit3->Value();
     // Only the selected entry counts, never the text in the field; with none

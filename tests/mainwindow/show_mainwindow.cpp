@@ -2,10 +2,10 @@
 // With a file name as its argument it saves a picture of the screen there
 // once the window is up, and ends; with "target" after it, the preview
 // first gets a target rendered from the settings as they stand.
-#include "kodMainForm/mainform.h"
+#include "mainwindow/mainwindow.h"
 #include "platform/apptitle.h"
-#include "target/drawtarget.h"
-#include "target/texts.h"
+#include "renderer/drawtarget.h"
+#include "renderer/texts.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -17,13 +17,13 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication application(qtArgc, qtArgv);
-    platform::SetApplicationTitle(target::ApplicationTitleText());
+    platform::SetApplicationTitle(renderer::ApplicationTitleText());
     TMainForm form;
     MainForm = &form;
     form.DoCreate();
     if (argc > 2 && QByteArray(argv[2]) == "target") {
         const TargetSettings s = form.ReadTargetSettings();
-        const auto picture = target::DrawTarget(s.Heading, s.Side, s.Spacing, s.Step, s.Scoring, s.FilledRings,
+        const auto picture = renderer::DrawTarget(s.Heading, s.Side, s.Spacing, s.Step, s.Scoring, s.FilledRings,
                                                 s.BackColor, s.LineColor, s.FontColor);
         form.Image1->Picture().Assign(*picture);
         form.Panel1->SetColor(form.Linie->Color);

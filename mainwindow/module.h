@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace kodMainForm {
+namespace mainwindow {
 
 // The module's printer object; absent only before initialisation and after
 // finalisation (the print command checks).
@@ -19,4 +19,4 @@ void InitializeModule();
 // drawn so far is spooled.
 void FinalizeModule();
 
-} // namespace kodMainForm
+} // namespace mainwindow
