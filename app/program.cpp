@@ -2,7 +2,7 @@
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/module.h"
-#include "platform/application.h"
+#include "platform/widgets/application.h"
 #include "renderer/texts.h"
 
 namespace app {

@@ -5,8 +5,8 @@
 // memory the one before left (see the picture memory), as in the program.
 //
 //   build/bench/bench_drawtarget --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
-#include "platform/apptitle.h"
-#include "platform/sysutils.h"
+#include "platform/base/apptitle.h"
+#include "platform/base/sysutils.h"
 #include "renderer/drawtarget.h"
 #include "renderer/texts.h"
 

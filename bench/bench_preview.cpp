@@ -8,9 +8,9 @@
 //
 //   build/bench/bench_preview --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 #include "mainwindow/mainwindow.h"
-#include "platform/apptitle.h"
-#include "platform/controls.h"
-#include "platform/sound.h"
+#include "platform/base/apptitle.h"
+#include "platform/widgets/controls.h"
+#include "platform/sound/sound.h"
 #include "renderer/drawtarget.h"
 #include "renderer/texts.h"
 

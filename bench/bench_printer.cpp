@@ -7,8 +7,8 @@
 // picture fits on the page:
 //
 //   build/bench/bench_printer --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-#include "platform/apptitle.h"
-#include "platform/printers.h"
+#include "platform/base/apptitle.h"
+#include "platform/printing/printers.h"
 #include "renderer/drawtarget.h"
 #include "renderer/texts.h"
 

@@ -3,8 +3,8 @@
 //
 //   build/bench/peak_memory
 #include "mainwindow/mainwindow.h"
-#include "platform/apptitle.h"
-#include "platform/sound.h"
+#include "platform/base/apptitle.h"
+#include "platform/sound/sound.h"
 #include "renderer/texts.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The command-line renderer's options.
 #pragma once
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "renderer/texts.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "cli/pngwriter.h"
 
-#include "platform/apptitle.h"
+#include "platform/base/apptitle.h"
 #include "renderer/drawtarget.h"
 #include "renderer/texts.h"
 

@@ -2,8 +2,8 @@
 // in memory, every other number and colour over its whole 32-bit range. It
 // returns a picture of the asked side or raises one of its own errors, and
 // nothing else happens.
-#include "platform/apptitle.h"
-#include "platform/sysutils.h"
+#include "platform/base/apptitle.h"
+#include "platform/base/sysutils.h"
 #include "renderer/drawtarget.h"
 #include "renderer/texts.h"
 

@@ -1,7 +1,7 @@
 // The integer conversion on arbitrary text, against a reference reading of
 // its rule: leading U+0020 spaces, an optional sign, ASCII decimal digits to
 // the end, and a value within the signed 32-bit range.
-#include "platform/sysutils.h"
+#include "platform/base/sysutils.h"
 
 #include <QString>
 

@@ -3,10 +3,10 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/module.h"
 #include "mainwindow/commandtexts.h"
-#include "platform/events.h"
-#include "platform/msgbox.h"
-#include "platform/sound.h"
-#include "platform/sysutils.h"
+#include "platform/base/events.h"
+#include "platform/widgets/msgbox.h"
+#include "platform/sound/sound.h"
+#include "platform/base/sysutils.h"
 #include "renderer/drawtarget.h"
 
 using namespace platform;

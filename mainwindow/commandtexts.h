@@ -1,7 +1,7 @@
 // The main window module's own texts.
 #pragma once
 
-#include "platform/sysutils.h"
+#include "platform/base/sysutils.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "mainwindow/mainwindow.h"
 
 #include "mainwindow/texts.h"
-#include "platform/shell.h"
-#include "platform/sysutils.h"
+#include "platform/base/shell.h"
+#include "platform/base/sysutils.h"
 #include "renderer/texts.h"
 
 TMainForm* MainForm = nullptr;

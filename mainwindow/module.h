@@ -2,7 +2,7 @@
 // the module's initialisation to its finalisation, around the main window.
 #pragma once
 
-#include "platform/printers.h"
+#include "platform/printing/printers.h"
 
 #include <memory>
 

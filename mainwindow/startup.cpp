@@ -2,9 +2,9 @@
 // the printer's page and the defaults derived from it; the closing cue.
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/module.h"
-#include "platform/events.h"
-#include "platform/sound.h"
-#include "platform/sysutils.h"
+#include "platform/base/events.h"
+#include "platform/sound/sound.h"
+#include "platform/base/sysutils.h"
 
 #include <algorithm>
 

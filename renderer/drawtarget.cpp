@@ -1,6 +1,6 @@
 #include "renderer/drawtarget.h"
 
-#include "platform/apptitle.h"
+#include "platform/base/apptitle.h"
 
 namespace renderer {
 

@@ -1,7 +1,7 @@
 // The shooting-target renderer.
 #pragma once
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 #include <QString>
 

@@ -5,9 +5,9 @@
 #include "app/program.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/module.h"
-#include "platform/application.h"
-#include "platform/apptitle.h"
-#include "platform/memory_print_system.h"
+#include "platform/widgets/application.h"
+#include "platform/base/apptitle.h"
+#include "platform/printing/memory_print_system.h"
 #include "tests/support/services.h"
 
 #include <QTest>

@@ -4,7 +4,7 @@
 // is started.
 #include "window_session.h"
 
-#include "platform/memory_print_system.h"
+#include "platform/printing/memory_print_system.h"
 
 #include <QFile>
 

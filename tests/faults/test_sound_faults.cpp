@@ -9,8 +9,8 @@
 // name (the test program's own folder holds none).
 #include "window_session.h"
 
-#include "platform/memory_print_system.h"
-#include "platform/printers.h"
+#include "platform/printing/memory_print_system.h"
+#include "platform/printing/printers.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,7 +11,7 @@
 #include "window_session.h"
 #include "tests/support/spooler.h"
 
-#include "platform/events.h"
+#include "platform/base/events.h"
 
 #include <QDir>
 #include <QFile>

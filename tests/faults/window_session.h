@@ -5,9 +5,9 @@
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/module.h"
-#include "platform/application.h"
-#include "platform/msgbox.h"
-#include "platform/sound.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/msgbox.h"
+#include "platform/sound/sound.h"
 #include "renderer/texts.h"
 #include "tests/support/services.h"
 

@@ -3,7 +3,7 @@
 // once the window is up, and ends; with "target" after it, the preview
 // first gets a target rendered from the settings as they stand.
 #include "mainwindow/mainwindow.h"
-#include "platform/apptitle.h"
+#include "platform/base/apptitle.h"
 #include "renderer/drawtarget.h"
 #include "renderer/texts.h"
 

@@ -4,9 +4,9 @@
 #include "mainwindow/commandtexts.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/module.h"
-#include "platform/application.h"
-#include "platform/events.h"
-#include "platform/memory_print_system.h"
+#include "platform/widgets/application.h"
+#include "platform/base/events.h"
+#include "platform/printing/memory_print_system.h"
 #include "renderer/drawtarget.h"
 #include "tests/support/window.h"
 

@@ -3,8 +3,8 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/texts.h"
 
-#include "platform/events.h"
-#include "platform/shell.h"
+#include "platform/base/events.h"
+#include "platform/base/shell.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

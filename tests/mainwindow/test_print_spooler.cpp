@@ -4,7 +4,7 @@
 // very picture the renderer makes, centred on the printable area.
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/module.h"
-#include "platform/application.h"
+#include "platform/widgets/application.h"
 #include "renderer/drawtarget.h"
 #include "tests/support/window.h"
 #include "tests/support/spooler.h"

@@ -2,8 +2,8 @@
 // the printer's page, the printer failing at start, the cues.
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/module.h"
-#include "platform/application.h"
-#include "platform/memory_print_system.h"
+#include "platform/widgets/application.h"
+#include "platform/printing/memory_print_system.h"
 #include "tests/support/window.h"
 
 #include <QTest>

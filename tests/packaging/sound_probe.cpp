@@ -2,7 +2,7 @@
 // cues, one "name<TAB>file" line per cue (the file empty when none is found).
 // Copied beside an installed program, it answers for that place what the
 // program itself would find, since the lookup starts at the executable.
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 
 #include <QCoreApplication>
 

@@ -2,11 +2,11 @@
 // reading, writing, typing, stepping and leaving rules, the combo box's
 // selected entry and completion, the swatch, label and button clicks, the
 // colour dialog and the link opener.
-#include "platform/controls.h"
-#include "platform/dialogs.h"
-#include "platform/forms.h"
-#include "platform/events.h"
-#include "platform/shell.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/dialogs.h"
+#include "platform/widgets/forms.h"
+#include "platform/base/events.h"
+#include "platform/base/shell.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

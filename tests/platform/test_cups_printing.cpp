@@ -3,7 +3,7 @@
 // TARCZA_TESTQUEUE_EMPTY come from the test's environment). Its default
 // queue is A4 at 600 dpi with margins of 12 pt left and top, 18 pt right and
 // bottom; each job lands as OUT/<id>.pdf with OUT/<id>.info.
-#include "platform/printers.h"
+#include "platform/printing/printers.h"
 #include "tests/support/pictures.h"
 #include "tests/support/spooler.h"
 

@@ -1,5 +1,5 @@
 // The canvas and bitmap semantics that the renderer and the printer rely on.
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "tests/support/pictures.h"
 
 #include <QFontMetrics>

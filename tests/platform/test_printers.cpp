@@ -1,6 +1,6 @@
 // The printer object's state machine on the in-memory print system.
-#include "platform/memory_print_system.h"
-#include "platform/printers.h"
+#include "platform/printing/memory_print_system.h"
+#include "platform/printing/printers.h"
 #include "tests/support/pictures.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // A picture's circles, large fills and large texts are drawn on its pixels
 // directly. The circles are checked against their true geometry, the texts
 // against Qt's own drawing of them.
-#include "platform/graphics.h"
-#include "platform/preview.h"
+#include "platform/graphics/graphics.h"
+#include "platform/raster/preview.h"
 #include "tests/support/pictures.h"
 
 #include <QGuiApplication>

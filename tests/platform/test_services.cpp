@@ -1,8 +1,8 @@
 // The application's error box, message boxes and sound cues.
-#include "platform/application.h"
-#include "platform/events.h"
-#include "platform/msgbox.h"
-#include "platform/sound.h"
+#include "platform/widgets/application.h"
+#include "platform/base/events.h"
+#include "platform/widgets/msgbox.h"
+#include "platform/sound/sound.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // Integer conversion, rounding, checked real division and 32-bit wrapping.
-#include "platform/sysutils.h"
+#include "platform/base/sysutils.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // The target renderer: the canvas calls it makes (recorded), and the pixels
 // of a few rendered pictures.
-#include "platform/apptitle.h"
+#include "platform/base/apptitle.h"
 #include "renderer/drawtarget.h"
 #include "renderer/texts.h"
 #include "tests/support/pictures.h"

@@ -1,7 +1,7 @@
 // Helpers for checking pictures in tests.
 #pragma once
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 #include <QImage>
 #include <QRect>

@@ -2,8 +2,8 @@
 // a message box that record what they were asked, installed for a scope.
 #pragma once
 
-#include "platform/msgbox.h"
-#include "platform/sound.h"
+#include "platform/widgets/msgbox.h"
+#include "platform/sound/sound.h"
 
 #include <QString>
 #include <QStringList>

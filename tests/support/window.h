@@ -4,7 +4,7 @@
 #pragma once
 
 #include "mainwindow/module.h"
-#include "platform/application.h"
+#include "platform/widgets/application.h"
 #include "renderer/texts.h"
 #include "tests/support/services.h"
 

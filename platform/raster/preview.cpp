@@ -1,6 +1,6 @@
-#include "platform/preview.h"
+#include "platform/raster/preview.h"
 
-#include "platform/raster.h"
+#include "platform/raster/raster.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

@@ -3,7 +3,7 @@
 // event handler.
 #pragma once
 
-#include "platform/sysutils.h"
+#include "platform/base/sysutils.h"
 
 #include <functional>
 

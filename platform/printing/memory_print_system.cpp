@@ -1,6 +1,6 @@
-#include "platform/memory_print_system.h"
+#include "platform/printing/memory_print_system.h"
 
-#include "platform/events.h"
+#include "platform/base/events.h"
 
 #include <QPainter>
 

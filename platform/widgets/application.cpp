@@ -1,8 +1,8 @@
-#include "platform/application.h"
+#include "platform/widgets/application.h"
 
-#include "platform/apptitle.h"
-#include "platform/events.h"
-#include "platform/msgbox.h"
+#include "platform/base/apptitle.h"
+#include "platform/base/events.h"
+#include "platform/widgets/msgbox.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // the message pump, and the error box for errors that leave event handlers.
 #pragma once
 
-#include "platform/sysutils.h"
+#include "platform/base/sysutils.h"
 
 #include <QString>
 

@@ -15,7 +15,7 @@
 // Qt allocates image memory lazily and would "succeed" for pictures far beyond
 // the machine's memory, to be killed later when touched; such a picture is
 // refused here, up front.
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 #include <QFile>
 

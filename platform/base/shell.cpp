@@ -1,4 +1,4 @@
-#include "platform/shell.h"
+#include "platform/base/shell.h"
 
 #include <QDesktopServices>
 

@@ -11,8 +11,8 @@
 //
 // Each call opens its own connection, so a print system can be shared and a
 // connection that the spooler closed while idle never stands in the way.
-#include "platform/events.h"
-#include "platform/printers.h"
+#include "platform/base/events.h"
+#include "platform/printing/printers.h"
 
 #include <cups/cups.h>
 

@@ -1,6 +1,6 @@
-#include "platform/controls.h"
+#include "platform/widgets/controls.h"
 
-#include "platform/events.h"
+#include "platform/base/events.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

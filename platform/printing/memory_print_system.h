@@ -10,7 +10,7 @@
 //   system->jobs.at(0).page  // the 400 x 600 page as drawn
 #pragma once
 
-#include "platform/printers.h"
+#include "platform/printing/printers.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "platform/msgbox.h"
+#include "platform/widgets/msgbox.h"
 
 #include <QMessageBox>
 

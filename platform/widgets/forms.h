@@ -2,7 +2,7 @@
 // by hand, with the create and close events of the program's windows.
 #pragma once
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 #include <QString>
 #include <QWidget>

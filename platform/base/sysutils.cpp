@@ -1,4 +1,4 @@
-#include "platform/sysutils.h"
+#include "platform/base/sysutils.h"
 
 #include <cerrno>
 #include <cfenv>

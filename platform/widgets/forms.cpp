@@ -1,7 +1,7 @@
-#include "platform/forms.h"
+#include "platform/widgets/forms.h"
 
-#include "platform/controls.h"
-#include "platform/events.h"
+#include "platform/widgets/controls.h"
+#include "platform/base/events.h"
 
 #include <QCloseEvent>
 

@@ -5,8 +5,8 @@
 // pixels, or a printer page while a job is open.
 #pragma once
 
-#include "platform/raster.h"
-#include "platform/sysutils.h"
+#include "platform/raster/raster.h"
+#include "platform/base/sysutils.h"
 
 #include <QColor>
 #include <QImage>

@@ -6,8 +6,8 @@
 // crosses Qt's own frames.
 #pragma once
 
-#include "platform/graphics.h"
-#include "platform/preview.h"
+#include "platform/graphics/graphics.h"
+#include "platform/raster/preview.h"
 
 #include <QComboBox>
 #include <QGroupBox>

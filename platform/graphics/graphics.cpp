@@ -1,5 +1,5 @@
-#include "platform/graphics.h"
-#include "platform/raster.h"
+#include "platform/graphics/graphics.h"
+#include "platform/raster/raster.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "platform/apptitle.h"
+#include "platform/base/apptitle.h"
 
 namespace platform {
 namespace {

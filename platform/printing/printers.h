@@ -11,8 +11,8 @@
 // is the printable area's top-left corner.
 #pragma once
 
-#include "platform/graphics.h"
-#include "platform/sysutils.h"
+#include "platform/graphics/graphics.h"
+#include "platform/base/sysutils.h"
 
 #include <QSize>
 #include <QString>
