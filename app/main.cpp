@@ -1,5 +1,5 @@
 // The program's entry. The command line is not read.
-#include "app/program.h"
+#include "app/session.h"
 
 int main(int /*argc*/, char** argv)
 {

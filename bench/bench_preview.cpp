@@ -150,7 +150,7 @@ void BM_GenerateAgainstRender4800(benchmark::State& state)
 }
 
 class Silent : public platform::SoundPlayer {
-    void Play(const QString&, std::uint32_t) override {}
+    void Play(const QString&, platform::Playback) override {}
 };
 
 } // namespace
@@ -168,7 +168,7 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     platform::SetApplicationTitle(renderer::ApplicationTitleText());
-    platform::SetSoundPlayer(std::make_shared<Silent>());
+    const platform::ServiceOverride<platform::SoundPlayer> silent(std::make_shared<Silent>());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -29,7 +29,7 @@ long StatusKb(const char* field)
 }
 
 class Silent : public platform::SoundPlayer {
-    void Play(const QString&, std::uint32_t) override {}
+    void Play(const QString&, platform::Playback) override {}
 };
 
 } // namespace
@@ -39,7 +39,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     platform::SetApplicationTitle(renderer::ApplicationTitleText());
-    platform::SetSoundPlayer(std::make_shared<Silent>());
+    const platform::ServiceOverride<platform::SoundPlayer> silent(std::make_shared<Silent>());
     TMainForm form;
     form.show();
     for (int i = 0; i < 1000 && !(form.windowHandle() && form.windowHandle()->isExposed()); ++i)

@@ -26,7 +26,7 @@ void TMainForm::Button1Click(QObject* /*Sender*/)
     // A settings or renderer error leaves here, before the cue and with the
     // preview as it was.
     std::unique_ptr<TBitmap> picture = RenderTarget(ReadTargetSettings());
-    PlaySound(QStringLiteral("shoot0.wav"), nullptr, SND_FILENAME | SND_ASYNC);
+    PlaySound(QStringLiteral("shoot0.wav"), Playback::Async);
     Image1->Picture().Assign(*picture);
     picture.reset();
     // The preview repaints, and input queued during the render runs, before
@@ -36,12 +36,12 @@ void TMainForm::Button1Click(QObject* /*Sender*/)
 
 void TMainForm::Button2Click(QObject* /*Sender*/)
 {
-    PlaySound(QStringLiteral("shoot1.wav"), nullptr, SND_FILENAME | SND_ASYNC);
+    PlaySound(QStringLiteral("shoot1.wav"), Playback::Async);
     // The picture is released on every way out of the command.
     const std::unique_ptr<TBitmap> picture = RenderTarget(ReadTargetSettings());
 
     if (!mainwindow::TargetPrinter) {
-        MessageBox(this, mainwindow::NoPrinterText(), mainwindow::PrintErrorCaption(), MB_OK | MB_ICONERROR);
+        MessageBox(this, mainwindow::NoPrinterText(), mainwindow::PrintErrorCaption());
         return;
     }
     TPrinter& printer = *mainwindow::TargetPrinter;

@@ -37,8 +37,7 @@ void TMainForm::Panel3Click(QObject*)
 void TMainForm::Label12Click(QObject*)
 {
     // If nothing opens the address, nothing is reported.
-    platform::ShellExecute(this, QStringLiteral("open"), mainwindow::HomePageAddress(), QString(), QString(),
-                           platform::SW_SHOW);
+    platform::OpenWebAddress(mainwindow::HomePageAddress());
 }
 
 void TMainForm::noteRead(QObject* source)

@@ -16,7 +16,7 @@ void TMainForm::FormCreate(QObject* /*Sender*/)
     platform::ProcessMessages();
 
     // 2. The start cue plays on while start-up continues.
-    PlaySound(QStringLiteral("load0.wav"), nullptr, SND_FILENAME | SND_ASYNC);
+    PlaySound(QStringLiteral("load0.wav"), Playback::Async);
 
     // 3. The swatches mirror their dialogs' colours.
     Panel1->SetColor(Linie->Color);
@@ -52,5 +52,5 @@ void TMainForm::FormClose(QObject* /*Sender*/, TCloseAction& /*Action*/)
 {
     // The closing cue plays to its end while the window stays on screen;
     // the proposed action is returned unchanged, so the program ends.
-    PlaySound(QStringLiteral("load1.wav"), nullptr, SND_FILENAME);
+    PlaySound(QStringLiteral("load1.wav"), Playback::ToTheEnd);
 }

@@ -22,24 +22,22 @@ void ProcessMessages()
 }
 
 namespace {
-ExceptionHandler& installedHandler()
-{
-    static ExceptionHandler handler;
-    return handler;
-}
+class LoggedErrors final : public ErrorHandler {
+public:
+    void Handle(const Exception& error) override { qWarning("%s", qPrintable(error.Message())); }
+};
 } // namespace
 
-void SetExceptionHandler(ExceptionHandler handler)
+template <>
+std::shared_ptr<ErrorHandler> DefaultService<ErrorHandler>()
 {
-    installedHandler() = std::move(handler);
+    static const std::shared_ptr<ErrorHandler> handler = std::make_shared<LoggedErrors>();
+    return handler;
 }
 
 void HandleException(const Exception& error)
 {
-    if (installedHandler())
-        installedHandler()(error);
-    else
-        qWarning("%s", qPrintable(error.Message()));
+    CurrentService<ErrorHandler>()->Handle(error);
 }
 
 void RunHandler(const std::function<void()>& handler)

@@ -3,9 +3,11 @@
 // event handler.
 #pragma once
 
+#include "platform/base/services.h"
 #include "platform/base/sysutils.h"
 
 #include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -13,11 +15,18 @@ namespace platform {
 // included, so handlers can run nested), and returns when none is left.
 void ProcessMessages();
 
-// What happens to an error that leaves an event handler: by default the
-// application's error box (installed by TApplication); replaceable for tests.
-using ExceptionHandler = std::function<void(const Exception&)>;
-void SetExceptionHandler(ExceptionHandler handler);
-// Shows `error` through the installed handler.
+// What happens to an error that leaves an event handler (a service: see
+// services.h). The application object installs its error box while it
+// exists; without one the error is written to the log.
+class ErrorHandler {
+public:
+    virtual ~ErrorHandler() = default;
+    virtual void Handle(const Exception& error) = 0;
+};
+template <>
+std::shared_ptr<ErrorHandler> DefaultService<ErrorHandler>();
+
+// Shows `error` through the handler in force.
 void HandleException(const Exception& error);
 
 // Runs an event handler so that no error crosses Qt's own frames: a platform

@@ -5,37 +5,27 @@
 namespace platform {
 
 namespace {
-UrlOpener& installedOpener()
-{
-    static UrlOpener opener;
-    return opener;
-}
+class DesktopUrlOpener final : public UrlOpener {
+public:
+    bool Open(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+};
 } // namespace
 
-void SetUrlOpener(UrlOpener opener)
+template <>
+std::shared_ptr<UrlOpener> DefaultService<UrlOpener>()
 {
-    installedOpener() = std::move(opener);
+    static const std::shared_ptr<UrlOpener> opener = std::make_shared<DesktopUrlOpener>();
+    return opener;
 }
 
-bool ShellExecute(QWidget* owner, const QString& verb, const QString& file, const QString& params,
-                  const QString& dir, int showCmd)
+bool OpenWebAddress(const QString& address)
 {
-    // The owner, parameters, directory and show command mean nothing to the
-    // desktop's URL handler.
-    (void)owner;
-    (void)params;
-    (void)dir;
-    (void)showCmd;
-    if (verb.compare(QLatin1String("open"), Qt::CaseInsensitive) != 0)
-        return false;
-    const QUrl url(file, QUrl::StrictMode);
+    const QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
         url.host().isEmpty())
         return false;
-    if (installedOpener())
-        return installedOpener()(url);
-    return QDesktopServices::openUrl(url);
+    return CurrentService<UrlOpener>()->Open(url);
 }
 
 } // namespace platform

@@ -1,27 +1,29 @@
-// The desktop's shell services: opening a web address with the desktop's
-// URL handler (no command shell is involved).
+// The desktop's URL handler: opening a web address (no command shell is
+// involved), as a service (see services.h).
 #pragma once
+
+#include "platform/base/services.h"
 
 #include <QString>
 #include <QUrl>
 
-#include <functional>
-
-class QWidget;
+#include <memory>
 
 namespace platform {
 
-inline constexpr int SW_SHOW = 5;
+// What opens a web address. The default is the desktop's URL handler.
+class UrlOpener {
+public:
+    virtual ~UrlOpener() = default;
+    // True when the address was taken.
+    virtual bool Open(const QUrl& url) = 0;
+};
+template <>
+std::shared_ptr<UrlOpener> DefaultService<UrlOpener>();
 
-// Opens `file` with `verb`. Only "open" of a web address (http or https) is
-// offered; anything else opens nothing. True when the desktop took the
+// Opens a web address (http or https with a host) with the desktop's
+// handler; anything else opens nothing. True when the desktop took the
 // address; callers may ignore it.
-bool ShellExecute(QWidget* owner, const QString& verb, const QString& file, const QString& params,
-                  const QString& dir, int showCmd);
-
-// What opens a web address: the desktop's URL handler by default;
-// replaceable for tests. An empty opener restores the default.
-using UrlOpener = std::function<bool(const QUrl& url)>;
-void SetUrlOpener(UrlOpener opener);
+bool OpenWebAddress(const QString& address);
 
 } // namespace platform

@@ -33,11 +33,6 @@ QString osErrorMessage(int errorCode)
 
 EOSError::EOSError(int errorCode) : Exception(osErrorMessage(errorCode)), errorCode_(errorCode) {}
 
-void RaiseLastOSError(int errorCode)
-{
-    throw EOSError(errorCode);
-}
-
 bool TryStrToInt(const QString& text, std::int32_t& value)
 {
     const qsizetype length = text.size();

@@ -75,9 +75,6 @@ private:
     int errorCode_;
 };
 
-// Raises the operating-system error for errno value `errorCode` (0: no number).
-[[noreturn]] void RaiseLastOSError(int errorCode);
-
 // Converts a decimal text: leading U+0020 spaces are skipped, then an
 // optional "+" or "-" and one or more ASCII digits must run to the end of
 // the text, and the value must lie within the signed 32-bit range.

@@ -16,24 +16,13 @@ const char* const notPrinting = "Printer is not currently printing";
     throw EPrinter(QString::fromLatin1(message));
 }
 
-std::shared_ptr<PrintSystem>& installedSystem()
-{
-    static std::shared_ptr<PrintSystem> system;
-    return system;
-}
-
 } // namespace
 
-void SetPrintSystem(std::shared_ptr<PrintSystem> system)
+template <>
+std::shared_ptr<PrintSystem> DefaultService<PrintSystem>()
 {
-    installedSystem() = std::move(system);
-}
-
-std::shared_ptr<PrintSystem> CurrentPrintSystem()
-{
-    if (!installedSystem())
-        installedSystem() = CupsPrintSystem();
-    return installedSystem();
+    static const std::shared_ptr<PrintSystem> system = CupsPrintSystem();
+    return system;
 }
 
 // The printer's page as a canvas surface: drawable only while a job is open.

@@ -2,15 +2,15 @@
 // system.
 //
 // TPrinter guards the order of calls and raises the platform's refusals; the
-// print system behind it answers the questions and takes the jobs. There is
-// one real print system (the CUPS spooler, CupsPrintSystem) and an in-memory
-// one for tests (MemoryPrintSystem); the process-wide choice is made with
-// SetPrintSystem, and a TPrinter keeps the one it was created with.
+// print system behind it answers the questions and takes the jobs: the CUPS
+// spooler (CupsPrintSystem), or what a test puts in its place. A TPrinter
+// keeps the print system that was in force when it was created.
 //
 // All lengths are printer pixels of the printable area; on the canvas (0, 0)
 // is the printable area's top-left corner.
 #pragma once
 
+#include "platform/base/services.h"
 #include "platform/graphics/graphics.h"
 #include "platform/base/sysutils.h"
 
@@ -93,14 +93,15 @@ public:
 std::shared_ptr<PrintSystem> CupsPrintSystem();
 std::shared_ptr<PrintSystem> CupsPrintSystem(const QString& server);
 
-// The print system that new printer objects use; by default the CUPS one.
-void SetPrintSystem(std::shared_ptr<PrintSystem> system);
-std::shared_ptr<PrintSystem> CurrentPrintSystem();
+// The print system is a service (see services.h); new printer objects take
+// the one in force. The default is the CUPS spooler of the environment.
+template <>
+std::shared_ptr<PrintSystem> DefaultService<PrintSystem>();
 
 class TPrinter {
 public:
     // Touches no printer: the default printer is chosen at the first need.
-    explicit TPrinter(std::shared_ptr<PrintSystem> system = CurrentPrintSystem());
+    explicit TPrinter(std::shared_ptr<PrintSystem> system = CurrentService<PrintSystem>());
     // An open job is ended first, so the page drawn so far is spooled.
     ~TPrinter();
     TPrinter(const TPrinter&) = delete;

@@ -41,16 +41,16 @@ public:
             worker_.join();
     }
 
-    void Play(const QString& name, std::uint32_t flags) override
+    void Play(const QString& name, Playback playback) override
     {
-        Request request{ResolveSoundFile(name), (flags & SND_NODEFAULT) == 0, 0};
+        Request request{ResolveSoundFile(name), 0};
         std::unique_lock lock(mutex_);
         if (!worker_.joinable())
             worker_ = std::thread([this] { Work(); });
         request.serial = ++lastSerial_;
         pending_ = std::move(request);
         wake_.notify_all();
-        if (flags & SND_ASYNC)
+        if (playback == Playback::Async)
             return;
         const std::uint64_t serial = lastSerial_;
         finished_.wait_for(lock, kLongestWait, [&] { return finishedSerial_ >= serial || stopping_; });
@@ -62,7 +62,6 @@ private:
 
     struct Request {
         QString path; // empty when the name resolves to no file
-        bool useDefault;
         std::uint64_t serial;
     };
 
@@ -134,7 +133,7 @@ private:
         int result = CA_ERROR_NOTFOUND;
         if (!request.path.isEmpty())
             result = PlayProps(context, request.serial, CA_PROP_MEDIA_FILENAME, request.path);
-        if (result != CA_SUCCESS && request.useDefault)
+        if (result != CA_SUCCESS)
             result = PlayProps(context, request.serial, CA_PROP_EVENT_ID, QStringLiteral("bell"));
         if (result != CA_SUCCESS) {
             std::lock_guard lock(mutex_);
@@ -183,23 +182,13 @@ private:
     std::thread worker_;
 };
 
-std::shared_ptr<SoundPlayer>& InstalledPlayer()
-{
-    static std::shared_ptr<SoundPlayer> player;
-    return player;
-}
-
 } // namespace
 
-std::shared_ptr<SoundPlayer> DesktopSoundPlayer()
+template <>
+std::shared_ptr<SoundPlayer> DefaultService<SoundPlayer>()
 {
     static const std::shared_ptr<SoundPlayer> player = std::make_shared<CanberraPlayer>();
     return player;
-}
-
-void SetSoundPlayer(std::shared_ptr<SoundPlayer> player)
-{
-    InstalledPlayer() = std::move(player);
 }
 
 QStringList SoundSearchPath()
@@ -224,13 +213,9 @@ QString ResolveSoundFile(const QString& name)
     return {};
 }
 
-bool PlaySound(const QString& name, const void* /*module*/, std::uint32_t flags)
+void PlaySound(const QString& name, Playback playback)
 {
-    std::shared_ptr<SoundPlayer> player = InstalledPlayer();
-    if (!player)
-        player = DesktopSoundPlayer();
-    player->Play(name, flags);
-    return true;
+    CurrentService<SoundPlayer>()->Play(name, playback);
 }
 
 } // namespace platform

@@ -18,15 +18,22 @@ QString ErrorBoxText(const QString& message)
     return message;
 }
 
-TApplication::TApplication()
-{
-    SetExceptionHandler([this](const Exception& error) { ShowException(error); });
-}
+namespace {
+class ErrorBox final : public ErrorHandler {
+public:
+    explicit ErrorBox(TApplication& application) : application_(application) {}
+    void Handle(const Exception& error) override { application_.ShowException(error); }
+
+private:
+    TApplication& application_;
+};
+} // namespace
+
+TApplication::TApplication() : errorBox_(std::make_shared<ErrorBox>(*this)) {}
 
 TApplication::~TApplication()
 {
     DestroyForms();
-    SetExceptionHandler({});
 }
 
 QString TApplication::Title() const
@@ -61,11 +68,6 @@ void TApplication::Run()
         QCoreApplication::exec();
 }
 
-void TApplication::ProcessMessages()
-{
-    platform::ProcessMessages();
-}
-
 void TApplication::Terminate()
 {
     terminated_ = true;
@@ -76,7 +78,7 @@ void TApplication::Terminate()
 
 void TApplication::ShowException(const Exception& error)
 {
-    MessageBox(nullptr, ErrorBoxText(error.Message()), Title(), MB_OK | MB_ICONERROR);
+    MessageBox(nullptr, ErrorBoxText(error.Message()), Title());
 }
 
 void TApplication::DestroyForms()

@@ -2,6 +2,7 @@
 // the message pump, and the error box for errors that leave event handlers.
 #pragma once
 
+#include "platform/base/events.h"
 #include "platform/base/sysutils.h"
 
 #include <QString>
@@ -50,8 +51,6 @@ public:
 
     // Shows the main form and runs the message loop until a quit request.
     void Run();
-    // Every waiting event, user input included, is dispatched; then returns.
-    void ProcessMessages();
     // The quit request: the message loop ends once the running handler has
     // returned.
     void Terminate();
@@ -75,6 +74,9 @@ private:
     std::vector<OwnedForm> forms_;
     QWidget* mainForm_ = nullptr;
     bool terminated_ = false;
+    // Errors that leave event handlers go to the error box while the
+    // application object exists.
+    ServiceOverride<ErrorHandler> errorBox_;
 };
 
 // The one application object, alive while the platform is initialised.

@@ -16,29 +16,6 @@
 
 namespace platform {
 
-// ---------------------------------------------------------------- beep
-
-namespace {
-Beeper& installedBeeper()
-{
-    static Beeper beeper;
-    return beeper;
-}
-} // namespace
-
-void SetBeeper(Beeper beeper)
-{
-    installedBeeper() = std::move(beeper);
-}
-
-void MessageBeep()
-{
-    if (installedBeeper())
-        installedBeeper()();
-    else
-        QApplication::beep();
-}
-
 // ---------------------------------------------------------------- alignment
 
 namespace {

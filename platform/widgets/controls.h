@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/graphics/graphics.h"
+#include "platform/widgets/beep.h"
 #include "platform/raster/preview.h"
 
 #include <QComboBox>
@@ -25,12 +26,6 @@ class QAbstractButton;
 namespace platform {
 
 using TNotifyEvent = std::function<void(QObject* Sender)>;
-
-// The desktop's default beep, the sound of a refused key. Replaceable so
-// that tests can count beeps (Qt's own beep is silent without a display).
-using Beeper = std::function<void()>;
-void SetBeeper(Beeper beeper);
-void MessageBeep();
 
 // How a control follows its parent's client area when the parent is resized.
 // alLeft keeps the width and takes the full height at the left edge (after

@@ -2,7 +2,7 @@
 // before the main window is built and outlives it, the create handler runs
 // before the window is shown, closing plays the closing cue and ends the run
 // with exit code 0.
-#include "app/program.h"
+#include "app/session.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/module.h"
 #include "platform/widgets/application.h"
@@ -22,7 +22,7 @@ private slots:
     {
         auto printers = std::make_shared<platform::MemoryPrintSystem>();
         printers->printableSize = QSize(4800, 6600);
-        platform::SetPrintSystem(printers);
+        const platform::ServiceOverride<platform::PrintSystem> printersInForce(printers);
         testsupport::RecordedServices services;
 
         QStringList events;
@@ -59,12 +59,11 @@ private slots:
         QCOMPARE(code, 0);
         QCOMPARE(events, (QStringList{"create handler", "running", "close handler", "window destroyed", "returned"}));
         QCOMPARE(services.sound->cues,
-                 (std::vector<Cue>{{QStringLiteral("load0.wav"), 0x20001}, {QStringLiteral("load1.wav"), 0x20000}}));
+                 (std::vector<Cue>{{QStringLiteral("load0.wav"), platform::Playback::Async}, {QStringLiteral("load1.wav"), platform::Playback::ToTheEnd}}));
         QVERIFY(services.boxes.empty());
         QVERIFY(!mainwindow::TargetPrinter);
         QVERIFY(MainForm == nullptr);
         QVERIFY(platform::Application == nullptr);
-        platform::SetPrintSystem(nullptr);
     }
 };
 

@@ -65,24 +65,24 @@ class MemoryFaultsTest : public QObject {
     Q_OBJECT
 
     std::shared_ptr<platform::MemoryPrintSystem> printers_;
-    std::shared_ptr<faults::CueRecorder> cues_;
-    std::optional<faults::MessageBoxes> boxes_;
+    std::optional<platform::ServiceOverride<platform::PrintSystem>> printersOverride_;
+    std::optional<testsupport::RecordedCues> cues_;
+    std::optional<testsupport::RecordedMessageBoxes> boxes_;
 
 private slots:
     void init()
     {
         printers_ = std::make_shared<platform::MemoryPrintSystem>();
         printers_->printableSize = QSize(1000, 1400);
-        platform::SetPrintSystem(printers_);
-        cues_ = std::make_shared<faults::CueRecorder>();
-        platform::SetSoundPlayer(cues_);
+        printersOverride_.emplace(printers_);
+        cues_.emplace();
         boxes_.emplace();
     }
     void cleanup()
     {
         boxes_.reset();
-        platform::SetSoundPlayer(nullptr);
-        platform::SetPrintSystem(nullptr);
+        cues_.reset();
+        printersOverride_.reset();
     }
 
     // A picture of all the memory the system has available is refused when
@@ -136,21 +136,21 @@ private slots:
         QFETCH(bool, print);
         QFETCH(std::int32_t, side);
         faults::Window window;
-        QCOMPARE(boxes_->take(), QStringList());
+        QCOMPARE((*boxes_)->Take(), QStringList());
 
         // A first picture in the preview, which the failure must leave alone.
         window->SpinEdit2->SetValue(180);
         window.generate();
         QCOMPARE(window->Image1->Picture().Width(), 180);
-        cues_->cues.clear();
+        (*cues_)->cues.clear();
 
         window->SpinEdit2->SetValue(side);
         QCOMPARE(window->SpinEdit2->Value(), side);
         print ? window.print() : window.generate();
-        QCOMPARE(boxes_->take(), QStringList{QStringLiteral("Out of system resources.")});
+        QCOMPARE((*boxes_)->Take(), QStringList{QStringLiteral("Out of system resources.")});
         // Print starts its cue before it renders; generate plays one only
         // after a picture has been made.
-        QCOMPARE(cues_->Names(), print ? QStringList{QStringLiteral("shoot1.wav")} : QStringList());
+        QCOMPARE((*cues_)->Names(), print ? QStringList{QStringLiteral("shoot1.wav")} : QStringList());
         QCOMPARE(window->Image1->Picture().Width(), 180);
         QCOMPARE(printers_->calls.startDoc, 0);
         QVERIFY(printers_->jobs.empty());
@@ -160,7 +160,7 @@ private slots:
         window->SpinEdit2->SetValue(240);
         window->SpinEdit5->SetValue(2);
         print ? window.print() : window.generate();
-        QCOMPARE(boxes_->take(), QStringList());
+        QCOMPARE((*boxes_)->Take(), QStringList());
         if (print) {
             QCOMPARE(printers_->jobs.size(), std::size_t(1));
             QCOMPARE(printers_->jobs[0].title, QStringLiteral("Tarcza strzelecka x3"));

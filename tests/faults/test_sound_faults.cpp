@@ -117,7 +117,8 @@ class SoundFaultsTest : public QObject {
     int serverRuns_ = 0;
     QString cues_;
     QProcess server_;
-    std::optional<faults::MessageBoxes> boxes_;
+    std::optional<testsupport::RecordedMessageBoxes> boxes_;
+    std::optional<platform::ServiceOverride<platform::PrintSystem>> printersOverride_;
     std::unique_ptr<faults::Window> window_;
     std::int32_t side_ = 150; // a new side for every press, so each shows its own picture
 
@@ -216,8 +217,7 @@ private slots:
         // The window on the program's real player; a printer in memory,
         // since no printing happens here.
         QVERIFY(QDir::setCurrent(cues_));
-        platform::SetSoundPlayer(nullptr);
-        platform::SetPrintSystem(std::make_shared<platform::MemoryPrintSystem>());
+        printersOverride_.emplace(std::make_shared<platform::MemoryPrintSystem>());
         boxes_.emplace();
         const qint64 before = logSize();
         window_ = std::make_unique<faults::Window>();
@@ -225,14 +225,14 @@ private slots:
         const std::optional<PlayedStream> start = nextStream(before);
         QVERIFY2(start.has_value(), "the start cue reached the sound server");
         QCOMPARE(start->property("event.id"), QStringLiteral("bell"));
-        QCOMPARE(boxes_->take(), QStringList());
+        QCOMPARE((*boxes_)->Take(), QStringList());
     }
 
     void cleanupTestCase()
     {
         window_.reset();
         boxes_.reset();
-        platform::SetPrintSystem(nullptr);
+        printersOverride_.reset();
         stopServer();
         QDir::setCurrent(QDir::tempPath());
         QDir(dir_).removeRecursively();
@@ -284,7 +284,7 @@ private slots:
             QVERIFY(played->property("media.filename") != cue);
         }
         // The command ran to its end without a word.
-        QCOMPARE(boxes_->take(), QStringList());
+        QCOMPARE((*boxes_)->Take(), QStringList());
         QCOMPARE((*window_)->Image1->Picture().Width(), side);
     }
 
@@ -298,7 +298,7 @@ private slots:
         stopServer();
         (*window_)->SpinEdit2->SetValue(++side_);
         window_->generate();
-        QCOMPARE(boxes_->take(), QStringList());
+        QCOMPARE((*boxes_)->Take(), QStringList());
         QCOMPARE((*window_)->Image1->Picture().Width(), side_);
 
         QVERIFY(startServer());
@@ -308,7 +308,7 @@ private slots:
         const std::optional<PlayedStream> played = nextStream(before);
         QVERIFY2(played.has_value(), "the cue reached the new sound server");
         QCOMPARE(played->property("event.id"), QStringLiteral("bell"));
-        QCOMPARE(boxes_->take(), QStringList());
+        QCOMPARE((*boxes_)->Take(), QStringList());
     }
 };
 

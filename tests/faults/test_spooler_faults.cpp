@@ -51,8 +51,8 @@ class SpoolerFaultsTest : public QObject {
     QString dir_;
     QString socket_;
     QString script_;
-    std::optional<faults::MessageBoxes> boxes_;
-    std::shared_ptr<faults::CueRecorder> cues_;
+    std::optional<testsupport::RecordedMessageBoxes> boxes_;
+    std::optional<testsupport::RecordedCues> cues_;
 
     QDir out() const { return QDir(dir_ + QStringLiteral("/out")); }
 
@@ -104,7 +104,7 @@ class SpoolerFaultsTest : public QObject {
         window->SpinEdit2->SetValue(200);
         window->SpinEdit5->SetValue(copies);
         window.print();
-        QCOMPARE(boxes_->take(), QStringList());
+        QCOMPARE((*boxes_)->Take(), QStringList());
         const QString title = QStringLiteral("Tarcza strzelecka x%1").arg(copies + 1);
         const std::optional<testsupport::SpooledJob> job = arrivedJob(title);
         QVERIFY2(job.has_value(), qPrintable(title));
@@ -121,9 +121,9 @@ class SpoolerFaultsTest : public QObject {
     {
         window->SpinEdit2->SetValue(321);
         window.generate();
-        QCOMPARE(boxes_->take(), QStringList());
+        QCOMPARE((*boxes_)->Take(), QStringList());
         QCOMPARE(window->Image1->Picture().Width(), 321);
-        QCOMPARE(cues_->Names().count(QStringLiteral("shoot0.wav")), 1);
+        QCOMPARE((*cues_)->Names().count(QStringLiteral("shoot0.wav")), 1);
     }
 
 private slots:
@@ -149,8 +149,7 @@ private slots:
     void init()
     {
         boxes_.emplace();
-        cues_ = std::make_shared<faults::CueRecorder>();
-        platform::SetSoundPlayer(cues_);
+        cues_.emplace();
         // Every case starts from a spooler as the test queue makes it.
         if (!QFileInfo::exists(socket_) || spoolerJobs().size() != 0)
             QVERIFY(startSpooler());
@@ -158,7 +157,7 @@ private slots:
 
     void cleanup()
     {
-        platform::SetSoundPlayer(nullptr);
+        cues_.reset();
         boxes_.reset();
     }
 
@@ -168,19 +167,19 @@ private slots:
     void spoolerStoppedAfterStartUp()
     {
         faults::Window window;
-        QCOMPARE(boxes_->take(), QStringList());
+        QCOMPARE((*boxes_)->Take(), QStringList());
         const QString page = window->Label14->Caption();
         QVERIFY2(page.contains(QLatin1Char('x')), qPrintable(page));
 
         QVERIFY(stopSpooler());
         window->SpinEdit5->SetValue(4);
         window.print();
-        QCOMPARE(boxes_->take(), QStringList{QStringLiteral("Printer selected is not valid.")});
+        QCOMPARE((*boxes_)->Take(), QStringList{QStringLiteral("Printer selected is not valid.")});
         QVERIFY(!mainwindow::TargetPrinter->Printing());
         generatesStill(window);
         // A second try while it is still down fails the same way.
         window.print();
-        QCOMPARE(boxes_->take(), QStringList{QStringLiteral("Printer selected is not valid.")});
+        QCOMPARE((*boxes_)->Take(), QStringList{QStringLiteral("Printer selected is not valid.")});
 
         QVERIFY(startSpooler());
         printsAgain(window, 4);
@@ -195,7 +194,7 @@ private slots:
     void spoolerStoppedWhileAJobIsHandedOver()
     {
         faults::Window window;
-        QCOMPARE(boxes_->take(), QStringList());
+        QCOMPARE((*boxes_)->Take(), QStringList());
 
         bool stopped = false;
         // Nothing runs the event loop before the upload does.
@@ -206,7 +205,7 @@ private slots:
         QVERIFY(stopped);
         // The connection broke before the spooler answered: the system's
         // reason (the error number depends on how far the upload got).
-        const QStringList shown = boxes_->take();
+        const QStringList shown = (*boxes_)->Take();
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown[0].startsWith(QStringLiteral("System Error.  Code: ")), qPrintable(shown[0]));
         qInfo("the error of a spooler stopped during the upload: %s", qPrintable(shown[0]));
@@ -224,14 +223,14 @@ private slots:
     void defaultQueueDeleted()
     {
         faults::Window window;
-        QCOMPARE(boxes_->take(), QStringList());
+        QCOMPARE((*boxes_)->Take(), QStringList());
 
         const faults::ToolResult deleted =
             runTool(QStringLiteral("lpadmin"), {QStringLiteral("-h"), socket_, QStringLiteral("-x"), QStringLiteral("tarcza")});
         QVERIFY2(deleted.exitCode == 0, qPrintable(deleted.output));
         window->SpinEdit5->SetValue(9);
         window.print();
-        QCOMPARE(boxes_->take(), QStringList{QStringLiteral("Printer selected is not valid.")});
+        QCOMPARE((*boxes_)->Take(), QStringList{QStringLiteral("Printer selected is not valid.")});
         QVERIFY(!mainwindow::TargetPrinter->Printing());
         QCOMPARE(spoolerJobs(), QStringList());
         generatesStill(window);
@@ -253,7 +252,7 @@ private slots:
     void spoolFolderUnwritable()
     {
         faults::Window window;
-        QCOMPARE(boxes_->take(), QStringList());
+        QCOMPARE((*boxes_)->Take(), QStringList());
 
         const QString spool = dir_ + QStringLiteral("/spool");
         const QString moved = dir_ + QStringLiteral("/spool.away");
@@ -275,7 +274,7 @@ private slots:
 
         window->SpinEdit5->SetValue(11);
         window.print();
-        const QStringList shown = boxes_->take();
+        const QStringList shown = (*boxes_)->Take();
         QCOMPARE(shown.size(), 1);
         QVERIFY2(!shown[0].isEmpty(), "the refusal has a text");
         QVERIFY(!mainwindow::TargetPrinter->Printing());

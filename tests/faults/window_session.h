@@ -3,12 +3,10 @@
 // run the outside tools that make the faults.
 #pragma once
 
-#include "mainwindow/mainwindow.h"
+#include "app/session.h"
 #include "mainwindow/module.h"
+#include "mainwindow/mainwindow.h"
 #include "platform/widgets/application.h"
-#include "platform/widgets/msgbox.h"
-#include "platform/sound/sound.h"
-#include "renderer/texts.h"
 #include "tests/support/services.h"
 
 #include <QProcess>
@@ -20,56 +18,28 @@
 
 namespace faults {
 
-// Every error box and message box, by its text.
-class MessageBoxes {
-public:
-    MessageBoxes()
-    {
-        platform::SetMessageBoxService([this](QWidget*, const QString& text, const QString&, std::uint32_t) {
-            texts.append(text);
-            return platform::IDOK;
-        });
-    }
-    ~MessageBoxes() { platform::SetMessageBoxService({}); }
-    MessageBoxes(const MessageBoxes&) = delete;
-    MessageBoxes& operator=(const MessageBoxes&) = delete;
-
-    // The texts shown since the last call.
-    QStringList take() { return std::exchange(texts, {}); }
-
-    QStringList texts;
-};
-
-using CueRecorder = testsupport::SoundRecorder;
-
-// The main window as the program opens it: the module's printer object on
-// the installed print system, the title, the window built and its create
-// handler run, then shown. Closed, the window goes first, then the printer.
+// The main window as the program opens it (the program's own session, on
+// the print system in force), then shown. Closed, the window goes first,
+// then the printer object.
 class Window {
 public:
     Window()
     {
-        mainwindow::InitializeModule();
-        platform::Application->Initialize();
-        platform::Application->SetTitle(renderer::ApplicationTitleText());
-        platform::Application->CreateForm(MainForm);
-        MainForm->show();
-        if (!QTest::qWaitForWindowExposed(MainForm))
+        session_.Window().show();
+        if (!QTest::qWaitForWindowExposed(&session_.Window()))
             qWarning("the main window was not shown");
-    }
-    ~Window()
-    {
-        platform::Application->DestroyForms();
-        mainwindow::FinalizeModule();
     }
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    TMainForm& operator*() const { return *MainForm; }
-    TMainForm* operator->() const { return MainForm; }
+    TMainForm& operator*() const { return session_.Window(); }
+    TMainForm* operator->() const { return &session_.Window(); }
 
-    void generate() const { QTest::mouseClick(MainForm->Button1, Qt::LeftButton); }
-    void print() const { QTest::mouseClick(MainForm->Button2, Qt::LeftButton); }
+    void generate() const { QTest::mouseClick(session_.Window().Button1, Qt::LeftButton); }
+    void print() const { QTest::mouseClick(session_.Window().Button2, Qt::LeftButton); }
+
+private:
+    app::Session session_;
 };
 
 struct ToolResult {

@@ -121,7 +121,7 @@ private slots:
         start();
         QVERIFY(MainForm->Image1->Picture().Empty());
         press(MainForm->Button1);
-        QCOMPARE(services_->sound->cues, (std::vector<Cue>{{QStringLiteral("shoot0.wav"), 0x20001}}));
+        QCOMPARE(services_->sound->cues, (std::vector<Cue>{{QStringLiteral("shoot0.wav"), platform::Playback::Async}}));
         QVERIFY(services_->boxes.empty());
         QCOMPARE(MainForm->Image1->Picture().Image().convertToFormat(QImage::Format_RGB32), render(200, 9));
         // A picture smaller than the area is shown at its own size, centred.
@@ -251,7 +251,7 @@ private slots:
         MainForm->SpinEdit5->SetValue(copies);
         press(MainForm->Button2);
         QVERIFY(services_->boxes.empty());
-        QCOMPARE(services_->sound->cues, (std::vector<Cue>{{QStringLiteral("shoot1.wav"), 0x20001}}));
+        QCOMPARE(services_->sound->cues, (std::vector<Cue>{{QStringLiteral("shoot1.wav"), platform::Playback::Async}}));
         QCOMPARE(printers_->jobs.size(), std::size_t{1});
         const auto& job = printers_->jobs[0];
         QCOMPARE(job.title, title);
@@ -314,7 +314,7 @@ private slots:
         printers_->defaultPrinter.clear();
         start();
         press(MainForm->Button2);
-        QCOMPARE(services_->sound->cues, (std::vector<Cue>{{QStringLiteral("shoot1.wav"), 0x20001}}));
+        QCOMPARE(services_->sound->cues, (std::vector<Cue>{{QStringLiteral("shoot1.wav"), platform::Playback::Async}}));
         QCOMPARE(boxTexts(), QStringList{QStringLiteral("There is no default printer currently selected.")});
         QCOMPARE(services_->boxes[0].caption, QStringLiteral("Brovik - rysownik tarcz"));
         QVERIFY(printers_->jobs.empty());
@@ -348,7 +348,6 @@ private slots:
             const auto& box = services_->boxes.back();
             QCOMPARE(box.text, QStringLiteral("Utworzenie drukarki nie powiodło się - funkcja zwróciła pusty uchwyt do urządzenia."));
             QCOMPARE(box.caption, QStringLiteral("Wystąpił błąd przy próbie drukowania"));
-            QCOMPARE(box.flags, std::uint32_t{0x10});
             QCOMPARE(box.owner, static_cast<QWidget*>(MainForm));
         }
         QCOMPARE(services_->sound->cues.size(), std::size_t{2});

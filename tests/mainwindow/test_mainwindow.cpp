@@ -34,7 +34,7 @@ class MainFormTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TMainForm> form_;
-    QStringList errors_;
+    std::optional<testsupport::RecordedErrors> errors_;
 
     // The component of the given name, by the form's own members.
     QWidget* component(const QString& name) const
@@ -80,8 +80,7 @@ class MainFormTest : public QObject {
 private slots:
     void init()
     {
-        errors_.clear();
-        SetExceptionHandler([this](const Exception& error) { errors_.append(error.Message()); });
+        errors_.emplace();
         form_ = std::make_unique<TMainForm>();
         MainForm = form_.get();
         form_->DoCreate();
@@ -91,8 +90,7 @@ private slots:
     {
         MainForm = nullptr;
         form_.reset();
-        SetExceptionHandler({});
-        SetUrlOpener({});
+        errors_.reset();
     }
 
     // ---------------------------------------------------------- layout
@@ -488,7 +486,7 @@ private slots:
         for (int other = 0; other < 3; ++other)
             if (other != swatch - 1)
                 QCOMPARE(read[other], other == 1 ? clWhite : clBlack);
-        QVERIFY(errors_.isEmpty());
+        QVERIFY((*errors_)->messages.isEmpty());
     }
 
     // ---------------------------------------------------------- link
@@ -503,15 +501,13 @@ private slots:
     {
         QFETCH(bool, opens);
         showForm();
-        QList<QUrl> opened;
-        SetUrlOpener([&](const QUrl& url) {
-            opened.append(url);
-            return opens;
-        });
+        testsupport::RecordedUrls urls;
+        urls->taken = opens;
+        const QList<QUrl>& opened = urls->urls;
         QTest::mouseClick(form_->Label12, Qt::LeftButton);
         QCOMPARE(opened, QList<QUrl>{QUrl(mainwindow::HomePageAddress())});
         QCOMPARE(opened.front().host(), form_->Label12->Caption());
-        QVERIFY(errors_.isEmpty());
+        QVERIFY((*errors_)->messages.isEmpty());
         // The other credit lines are no links.
         QTest::mouseClick(form_->Label11, Qt::LeftButton);
         QCOMPARE(opened.size(), 1);

@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(MainForm->Panel3->Color(), clBlack);
         QVERIFY(services_->boxes.empty());
         // The start cue, asynchronous; nothing else plays.
-        QCOMPARE(services_->sound->cues, (std::vector<Cue>{{QStringLiteral("load0.wav"), 0x20001}}));
+        QCOMPARE(services_->sound->cues, (std::vector<Cue>{{QStringLiteral("load0.wav"), platform::Playback::Async}}));
     }
 
     // The page is asked for four times (width, height, then height, width),
@@ -122,7 +122,6 @@ private slots:
         QCOMPARE(services_->boxes.size(), std::size_t{1});
         QCOMPARE(services_->boxes[0].text, QStringLiteral("There is no default printer currently selected."));
         QCOMPARE(services_->boxes[0].caption, QStringLiteral("Brovik - rysownik tarcz"));
-        QCOMPARE(services_->boxes[0].flags, std::uint32_t{0x10});
         QVERIFY(!visibleAtBox);
         QCOMPARE(MainForm->Label14->Caption(), QStringLiteral("<brak danych>"));
         QCOMPARE(MainForm->SpinEdit2->Value(), 1000);
@@ -170,7 +169,7 @@ private slots:
                 visibleDuringCue = MainForm->isVisible();
         };
         QVERIFY(MainForm->close());
-        QCOMPARE(services_->sound->cues.back(), (Cue{QStringLiteral("load1.wav"), 0x20000}));
+        QCOMPARE(services_->sound->cues.back(), (Cue{QStringLiteral("load1.wav"), platform::Playback::ToTheEnd}));
         QVERIFY(visibleDuringCue);
         QVERIFY(!MainForm->isVisible());
         QVERIFY(application_->Terminated());

@@ -17,11 +17,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/support/services.h"
 #include "tests/support/window.h"
 #include <QTimer>
 
 #include <limits>
 #include <memory>
+#include <optional>
 
 using namespace platform;
 using testsupport::onColourDialog;
@@ -73,7 +75,8 @@ class ControlsTest : public QObject {
         }
     };
     std::unique_ptr<Window> window_;
-    int beeps_ = 0;
+    std::shared_ptr<testsupport::BeepCounter> beeper_ = std::make_shared<testsupport::BeepCounter>();
+    std::optional<ServiceOverride<Beeper>> beepOverride_;
     QTemporaryDir config_;
 
     TSpinEdit* freshEdit(std::int32_t minValue, std::int32_t maxValue, const QString& text)
@@ -100,15 +103,11 @@ private slots:
         // colours are not saved.
         QVERIFY(config_.isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
-        SetBeeper([this] { ++beeps_; });
+        beepOverride_.emplace(beeper_);
     }
-    void init() { beeps_ = 0; }
-    void cleanup()
-    {
-        window_.reset();
-        SetExceptionHandler({});
-        SetUrlOpener({});
-    }
+    void cleanupTestCase() { beepOverride_.reset(); }
+    void init() { beeper_->beeps = 0; }
+    void cleanup() { window_.reset(); }
 
     // ---------------------------------------------------------- spin edit
 
@@ -195,7 +194,7 @@ private slots:
         QCOMPARE(edit->selectedText(), QStringLiteral("45"));
         typeText(edit, typed);
         QCOMPARE(edit->Text(), text);
-        QCOMPARE(beeps_, beeps);
+        QCOMPARE(beeper_->beeps, beeps);
     }
 
     // Composed and input-method text passes the same filter as typing.
@@ -219,7 +218,7 @@ private slots:
         event.setCommitString(commit);
         QApplication::sendEvent(edit, &event);
         QCOMPARE(edit->Text(), text);
-        QCOMPARE(beeps_, beeps);
+        QCOMPARE(beeper_->beeps, beeps);
     }
 
     void spinEnterBeepsAndBackspaceDoesNot()
@@ -227,11 +226,11 @@ private slots:
         TSpinEdit* edit = freshEdit(0, 0, QStringLiteral("45"));
         QTest::keyClick(edit, Qt::Key_End);
         QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(beeps_, 1);
+        QCOMPARE(beeper_->beeps, 1);
         QCOMPARE(edit->Text(), QStringLiteral("45"));
         QTest::keyClick(edit, Qt::Key_Backspace);
         QCOMPARE(edit->Text(), QStringLiteral("4"));
-        QCOMPARE(beeps_, 1);
+        QCOMPARE(beeper_->beeps, 1);
     }
 
     void spinPasteIsNotFiltered()
@@ -241,7 +240,7 @@ private slots:
         QTest::keySequence(edit, QKeySequence::Paste);
         QCOMPARE(edit->Text(), QStringLiteral("ab c"));
         QCOMPARE(edit->Value(), 0);
-        QCOMPARE(beeps_, 0);
+        QCOMPARE(beeper_->beeps, 0);
         QTest::keySequence(edit, QKeySequence::SelectAll);
         QTest::keySequence(edit, QKeySequence::Cut);
         QCOMPARE(edit->Text(), QString());
@@ -506,11 +505,10 @@ private slots:
     void handlerErrorIsHandled()
     {
         window_ = std::make_unique<Window>();
-        QStringList shown;
-        SetExceptionHandler([&](const Exception& error) { shown.append(error.Message()); });
+        testsupport::RecordedErrors errors;
         window_->other->OnClick = [](QObject*) { StrToInt(QString()); };
         QTest::mouseClick(window_->other, Qt::LeftButton);
-        QCOMPARE(shown, QStringList{QStringLiteral("'' is not a valid integer value")});
+        QCOMPARE(errors->messages, QStringList{QStringLiteral("'' is not a valid integer value")});
     }
 
     // ---------------------------------------------------------- image
@@ -567,7 +565,8 @@ private slots:
     {
         TForm form;
         QStringList events;
-        SetExceptionHandler([&](const Exception& error) { events.append(QStringLiteral("error ") + error.Message()); });
+        testsupport::RecordedErrors errors;
+        errors->onError = [&](const QString& message) { events.append(QStringLiteral("error ") + message); };
         form.OnCreate = [&](QObject* sender) {
             QCOMPARE(sender, &form);
             events.append(QStringLiteral("create"));
@@ -675,33 +674,27 @@ private slots:
 
     // ---------------------------------------------------------- link
 
-    void shellOpensOnlyWebAddresses_data()
+    void onlyWebAddressesOpen_data()
     {
-        QTest::addColumn<QString>("verb");
-        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("opened");
-        QTest::newRow("https") << "open" << "https://tarcze.example.org/" << true;
-        QTest::newRow("http") << "open" << "http://example.org/a?b=c" << true;
-        QTest::newRow("other verb") << "print" << "https://example.org/" << false;
-        QTest::newRow("local file") << "open" << "/etc/passwd" << false;
-        QTest::newRow("file url") << "open" << "file:///etc/passwd" << false;
-        QTest::newRow("script") << "open" << "javascript:alert(1)" << false;
-        QTest::newRow("empty") << "open" << "" << false;
+        QTest::newRow("https") << "https://tarcze.example.org/" << true;
+        QTest::newRow("http") << "http://example.org/a?b=c" << true;
+        QTest::newRow("no host") << "https://" << false;
+        QTest::newRow("local file") << "/etc/passwd" << false;
+        QTest::newRow("file url") << "file:///etc/passwd" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("empty") << "" << false;
     }
-    void shellOpensOnlyWebAddresses()
+    void onlyWebAddressesOpen()
     {
-        QFETCH(QString, verb);
-        QFETCH(QString, file);
+        QFETCH(QString, address);
         QFETCH(bool, opened);
-        QList<QUrl> urls;
-        SetUrlOpener([&](const QUrl& url) {
-            urls.append(url);
-            return false;
-        });
-        ShellExecute(nullptr, verb, file, QString(), QString(), SW_SHOW);
-        QCOMPARE(urls.size(), opened ? 1 : 0);
+        testsupport::RecordedUrls urls;
+        QCOMPARE(OpenWebAddress(address), opened);
+        QCOMPARE(urls->urls.size(), opened ? 1 : 0);
         if (opened)
-            QCOMPARE(urls.front(), QUrl(file));
+            QCOMPARE(urls->urls.front(), QUrl(address));
     }
 };
 

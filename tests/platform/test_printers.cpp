@@ -182,20 +182,18 @@ private slots:
         QCOMPARE(int(system->jobs.size()), jobs);
     }
 
-    // New printer objects take the installed print system; none installed
-    // means the CUPS one.
+    // New printer objects take the print system in force; by default the
+    // CUPS one.
     void installedPrintSystem()
     {
         auto system = makeSystem(Setup::Normal);
-        platform::SetPrintSystem(system);
-        QCOMPARE(platform::CurrentPrintSystem(), std::static_pointer_cast<platform::PrintSystem>(system));
         {
+            const platform::ServiceOverride<platform::PrintSystem> installed(system);
             TPrinter printer;
             QCOMPARE(printer.PageWidth(), 40);
         }
         QCOMPARE(system->calls.defaultPrinter, 1);
-        platform::SetPrintSystem(nullptr);
-        const auto fallback = platform::CurrentPrintSystem();
+        const auto fallback = platform::CurrentService<platform::PrintSystem>();
         QVERIFY(fallback != nullptr);
         QVERIFY(std::dynamic_pointer_cast<MemoryPrintSystem>(fallback) == nullptr);
     }

@@ -3,6 +3,7 @@
 #include "platform/base/events.h"
 #include "platform/widgets/msgbox.h"
 #include "platform/sound/sound.h"
+#include "tests/support/services.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,16 +18,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <optional>
+
 using namespace platform;
 
 namespace {
-
-struct ShownBox {
-    QWidget* owner;
-    QString text;
-    QString caption;
-    std::uint32_t flags;
-};
 
 // Everything written to the process's standard error while it lives.
 class StderrCapture {
@@ -63,13 +59,10 @@ class ServicesTest : public QObject {
 private slots:
     void init()
     {
-        boxes_.clear();
-        SetMessageBoxService([this](QWidget* owner, const QString& text, const QString& caption, std::uint32_t flags) {
-            boxes_.push_back({owner, text, caption, flags});
-            return IDOK;
-        });
+        boxes_ = std::make_shared<testsupport::MessageBoxRecorder>();
+        boxOverride_.emplace(boxes_);
     }
-    void cleanup() { SetMessageBoxService({}); }
+    void cleanup() { boxOverride_.reset(); }
 
     void periodRule_data()
     {
@@ -107,18 +100,19 @@ private slots:
         application.SetTitle(QStringLiteral("Brovik - rysownik tarcz"));
         RunHandler([] { throw EZeroDivide(); });
         RunHandler([] { throw std::bad_alloc(); });
-        QCOMPARE(boxes_.size(), std::size_t{2});
-        QCOMPARE(boxes_[0].text, QStringLiteral("Floating point division by zero."));
-        QCOMPARE(boxes_[0].caption, QStringLiteral("Brovik - rysownik tarcz"));
-        QCOMPARE(boxes_[0].flags, std::uint32_t{0x10});
-        QCOMPARE(boxes_[0].owner, nullptr);
-        QCOMPARE(boxes_[1].text, QStringLiteral("Out of system resources."));
+        const std::vector<testsupport::Box>& boxes = boxes_->boxes;
+        QCOMPARE(boxes.size(), std::size_t{2});
+        QCOMPARE(boxes[0].text, QStringLiteral("Floating point division by zero."));
+        QCOMPARE(boxes[0].caption, QStringLiteral("Brovik - rysownik tarcz"));
+        QCOMPARE(boxes[0].owner, nullptr);
+        QCOMPARE(boxes[1].text, QStringLiteral("Out of system resources."));
     }
 
-    // The real box shows its text as plain text and closes with OK.
+    // The real box shows its text as plain text, with the error icon, and
+    // closes with OK.
     void realBoxIsPlainTextWithOk()
     {
-        SetMessageBoxService({});
+        boxOverride_.reset();
         QString seenText;
         Qt::TextFormat seenFormat = Qt::AutoText;
         QString seenTitle;
@@ -133,8 +127,7 @@ private slots:
             QCOMPARE(box->icon(), QMessageBox::Critical);
             box->button(QMessageBox::Ok)->click();
         });
-        const int result = MessageBox(nullptr, QStringLiteral("<b>x</b>"), QStringLiteral("Tytuł"), MB_OK | MB_ICONERROR);
-        QCOMPARE(result, IDOK);
+        MessageBox(nullptr, QStringLiteral("<b>x</b>"), QStringLiteral("Tytuł"));
         QCOMPARE(seenText, QStringLiteral("<b>x</b>"));
         QCOMPARE(seenFormat, Qt::PlainText);
         QCOMPARE(seenTitle, QStringLiteral("Tytuł"));
@@ -191,35 +184,41 @@ private slots:
     // synchronous one too) and nothing is reported, not even on the terminal.
     void realPlayerWithoutSoundDevice()
     {
-        SetSoundPlayer(nullptr);
         qputenv("PULSE_SERVER", "unix:/nonexistent/pulse/native");
         StderrCapture capture;
-        QVERIFY(PlaySound(QStringLiteral("no-such-cue.wav"), nullptr, SND_FILENAME | SND_ASYNC));
-        QVERIFY(PlaySound(QStringLiteral("shoot0.wav"), nullptr, SND_FILENAME | SND_ASYNC));
-        QVERIFY(PlaySound(QStringLiteral("no-such-cue.wav"), nullptr, SND_FILENAME));
-        QVERIFY(PlaySound(QStringLiteral("load1.wav"), nullptr, SND_FILENAME));
+        PlaySound(QStringLiteral("no-such-cue.wav"), Playback::Async);
+        PlaySound(QStringLiteral("shoot0.wav"), Playback::Async);
+        PlaySound(QStringLiteral("no-such-cue.wav"), Playback::ToTheEnd);
+        PlaySound(QStringLiteral("load1.wav"), Playback::ToTheEnd);
         QCOMPARE(capture.Finish(), QByteArray());
     }
 
-    // The installed player gets the cue's name and flags unchanged.
-    void installedPlayerGetsNameAndFlags()
+    // Overrides of a service nest: the innermost is in force, and its end
+    // brings back the one before; without any, the default serves.
+    void overridesNest()
     {
-        struct Recorder : SoundPlayer {
-            std::vector<std::pair<QString, std::uint32_t>> cues;
-            void Play(const QString& name, std::uint32_t flags) override { cues.emplace_back(name, flags); }
-        };
-        auto recorder = std::make_shared<Recorder>();
-        SetSoundPlayer(recorder);
-        PlaySound(QStringLiteral("shoot1.wav"), nullptr, 0x20001);
-        PlaySound(QStringLiteral("load1.wav"), nullptr, 0x20000);
-        SetSoundPlayer(nullptr);
-        QCOMPARE(recorder->cues.size(), std::size_t{2});
-        QCOMPARE(recorder->cues[0], std::make_pair(QStringLiteral("shoot1.wav"), std::uint32_t{0x20001}));
-        QCOMPARE(recorder->cues[1], std::make_pair(QStringLiteral("load1.wav"), std::uint32_t{0x20000}));
+        const std::shared_ptr<SoundPlayer> desktop = CurrentService<SoundPlayer>();
+        QCOMPARE(desktop, DefaultService<SoundPlayer>());
+        auto outer = std::make_shared<testsupport::SoundRecorder>();
+        auto inner = std::make_shared<testsupport::SoundRecorder>();
+        {
+            ServiceOverride<SoundPlayer> outerOverride(outer);
+            PlaySound(QStringLiteral("shoot1.wav"), Playback::Async);
+            {
+                ServiceOverride<SoundPlayer> innerOverride(inner);
+                PlaySound(QStringLiteral("load1.wav"), Playback::ToTheEnd);
+            }
+            PlaySound(QStringLiteral("shoot0.wav"), Playback::Async);
+        }
+        QCOMPARE(CurrentService<SoundPlayer>(), desktop);
+        QCOMPARE(outer->cues, (std::vector<testsupport::Cue>{{QStringLiteral("shoot1.wav"), Playback::Async},
+                                                             {QStringLiteral("shoot0.wav"), Playback::Async}}));
+        QCOMPARE(inner->cues, (std::vector<testsupport::Cue>{{QStringLiteral("load1.wav"), Playback::ToTheEnd}}));
     }
 
 private:
-    std::vector<ShownBox> boxes_;
+    std::shared_ptr<testsupport::MessageBoxRecorder> boxes_;
+    std::optional<ServiceOverride<MessageBoxService>> boxOverride_;
 };
 
 QTEST_MAIN(ServicesTest)

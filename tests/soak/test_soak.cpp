@@ -8,13 +8,10 @@
 // toolkit starts, so anything written there by the program or the
 // libraries beneath it is seen. Error boxes and cues are recorded through
 // their services; the printer object is the real one on CUPS.
+#include "app/session.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/module.h"
 #include "platform/widgets/application.h"
 #include "platform/base/events.h"
-#include "platform/widgets/msgbox.h"
-#include "platform/sound/sound.h"
-#include "renderer/texts.h"
 #include "tests/support/services.h"
 #include "tests/support/spooler.h"
 
@@ -180,6 +177,7 @@ private:
     QString temporaryDir_;
     QDir out_;
     std::optional<testsupport::RecordedServices> services_;
+    std::optional<app::Session> session_;
     std::vector<Press> presses_ = schedule();
     QStringList expectedTitles_, expectedCopies_;
     QSet<int> earlierJobs_;
@@ -215,10 +213,7 @@ private slots:
 
         services_.emplace();
 
-        mainwindow::InitializeModule();
-        Application->Initialize();
-        Application->SetTitle(renderer::ApplicationTitleText());
-        Application->CreateForm(MainForm);
+        session_.emplace();
         QVERIFY(MainForm != nullptr);
         MainForm->show();
         QVERIFY(QTest::qWaitForWindowExposed(MainForm));
@@ -229,8 +224,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        Application->DestroyForms();
-        mainwindow::FinalizeModule();
+        session_.reset();
         services_.reset();
     }
 

@@ -2,21 +2,29 @@
 // a message box that record what they were asked, installed for a scope.
 #pragma once
 
-#include "platform/widgets/msgbox.h"
+#include "platform/base/events.h"
+#include "platform/base/services.h"
+#include "platform/base/shell.h"
 #include "platform/sound/sound.h"
+#include "platform/widgets/beep.h"
+#include "platform/widgets/msgbox.h"
+
+#include <QList>
+#include <QUrl>
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
 
 struct Cue {
     QString name;
-    std::uint32_t flags;
+    platform::Playback playback;
     bool operator==(const Cue&) const = default;
 };
 
@@ -25,9 +33,9 @@ public:
     std::vector<Cue> cues;
     // Runs at each cue, after it is recorded.
     std::function<void(const Cue&)> onCue;
-    void Play(const QString& name, std::uint32_t flags) override
+    void Play(const QString& name, platform::Playback playback) override
     {
-        cues.push_back({name, flags});
+        cues.push_back({name, playback});
         if (onCue)
             onCue(cues.back());
     }
@@ -45,43 +53,108 @@ struct Box {
     QWidget* owner;
     QString text;
     QString caption;
-    std::uint32_t flags;
 };
 
-// Installs a recording sound player and message box until destroyed.
-class RecordedServices {
+class MessageBoxRecorder : public platform::MessageBoxService {
 public:
-    RecordedServices() : sound(std::make_shared<SoundRecorder>())
-    {
-        platform::SetSoundPlayer(sound);
-        platform::SetMessageBoxService([this](QWidget* owner, const QString& text, const QString& caption, std::uint32_t flags) {
-            boxes.push_back({owner, text, caption, flags});
-            if (onBox)
-                onBox(boxes.back());
-            return platform::IDOK;
-        });
-    }
-    ~RecordedServices()
-    {
-        platform::SetSoundPlayer(nullptr);
-        platform::SetMessageBoxService({});
-    }
-    RecordedServices(const RecordedServices&) = delete;
-    RecordedServices& operator=(const RecordedServices&) = delete;
-
-    std::shared_ptr<SoundRecorder> sound;
     std::vector<Box> boxes;
+    // Runs at each box, after it is recorded (the box is "open" meanwhile).
     std::function<void(const Box&)> onBox;
-
-    QStringList BoxTexts() const
+    void Show(QWidget* owner, const QString& text, const QString& caption) override
+    {
+        boxes.push_back({owner, text, caption});
+        if (onBox)
+            onBox(boxes.back());
+    }
+    QStringList Texts() const
     {
         QStringList texts;
         for (const Box& box : boxes)
             texts << box.text;
         return texts;
     }
+    // The texts shown since the last call.
+    QStringList Take()
+    {
+        const QStringList texts = Texts();
+        boxes.clear();
+        return texts;
+    }
+};
 
+// The errors that left event handlers, by their messages.
+class ErrorRecorder : public platform::ErrorHandler {
+public:
+    QStringList messages;
+    // Runs at each error, after it is recorded.
+    std::function<void(const QString&)> onError;
+    void Handle(const platform::Exception& error) override
+    {
+        messages.append(error.Message());
+        if (onError)
+            onError(messages.back());
+    }
+};
+
+// The web addresses handed to the desktop; none is opened.
+class UrlRecorder : public platform::UrlOpener {
+public:
+    QList<QUrl> urls;
+    // What the desktop answers.
+    bool taken = true;
+    bool Open(const QUrl& url) override
+    {
+        urls.append(url);
+        return taken;
+    }
+};
+
+class BeepCounter : public platform::Beeper {
+public:
+    int beeps = 0;
+    void Beep() override { ++beeps; }
+};
+
+// A recorder of type T put in force for the holder's lifetime.
+template <class Interface, class Recorder>
+class Recorded {
+public:
+    Recorded() = default;
+    Recorded(const Recorded&) = delete;
+    Recorded& operator=(const Recorded&) = delete;
+    Recorder* operator->() const { return recorder.get(); }
+    Recorder& operator*() const { return *recorder; }
+    const std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
+
+private:
+    platform::ServiceOverride<Interface> override_{recorder};
+};
+using RecordedErrors = Recorded<platform::ErrorHandler, ErrorRecorder>;
+using RecordedUrls = Recorded<platform::UrlOpener, UrlRecorder>;
+using RecordedBeeps = Recorded<platform::Beeper, BeepCounter>;
+using RecordedCues = Recorded<platform::SoundPlayer, SoundRecorder>;
+using RecordedMessageBoxes = Recorded<platform::MessageBoxService, MessageBoxRecorder>;
+
+// Installs a recording sound player and message box until destroyed.
+class RecordedServices {
+public:
+    RecordedServices() = default;
+    RecordedServices(const RecordedServices&) = delete;
+    RecordedServices& operator=(const RecordedServices&) = delete;
+
+    const std::shared_ptr<SoundRecorder> sound = std::make_shared<SoundRecorder>();
+    const std::shared_ptr<MessageBoxRecorder> messageBoxes = std::make_shared<MessageBoxRecorder>();
+
+    // The recorder's boxes and its hook, by their short names.
+    std::vector<Box>& boxes = messageBoxes->boxes;
+    std::function<void(const Box&)>& onBox = messageBoxes->onBox;
+
+    QStringList BoxTexts() const { return messageBoxes->Texts(); }
     QStringList CueNames() const { return sound->Names(); }
+
+private:
+    platform::ServiceOverride<platform::SoundPlayer> soundOverride_{sound};
+    platform::ServiceOverride<platform::MessageBoxService> boxOverride_{messageBoxes};
 };
 
 } // namespace testsupport

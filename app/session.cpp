@@ -1,4 +1,4 @@
-#include "app/program.h"
+#include "app/session.h"
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/module.h"
@@ -7,33 +7,41 @@
 
 namespace app {
 
-int RunProgram(const char* programName)
+using platform::Application;
+
+Session::Session()
 {
-    using platform::Application;
-
-    // 1. Module initialisation: the platform's modules first (the toolkit and
-    //    the application object), then the main window module's, which
-    //    creates the printer object without touching any printer.
-    platform::PlatformModule platformModule(programName);
+    // 1. Module initialisation: the main window module's comes after the
+    //    platform's (which the caller has made).
     mainwindow::InitializeModule();
-
     // 2. The application is initialised, 3. its title set.
     Application->Initialize();
     Application->SetTitle(renderer::ApplicationTitleText());
-
     // 4. The main window is built from its layout; its create handler runs
     //    at the end of construction, before the window is shown.
     Application->CreateForm(MainForm);
+}
 
+Session::~Session()
+{
+    // The main window and its controls go first, then the printer object.
+    Application->DestroyForms();
+    mainwindow::FinalizeModule();
+}
+
+TMainForm& Session::Window() const
+{
+    return *MainForm;
+}
+
+int RunProgram(const char* programName)
+{
+    platform::PlatformModule platformModule(programName);
+    Session session;
     // 5. The window is shown and the message loop runs until the close
     //    handler's quit request ends it.
     Application->Run();
-
-    // Shutdown: the main window and its controls are destroyed, then the
-    // main window module frees its printer object; the platform's modules
-    // finalise last, when platformModule goes.
-    Application->DestroyForms();
-    mainwindow::FinalizeModule();
+    // The platform's modules finalise last, after the session.
     return 0;
 }
 
