@@ -7,7 +7,7 @@
 #include "mainwindow/module.h"
 #include "platform/widgets/application.h"
 #include "platform/base/apptitle.h"
-#include "platform/printing/memory_print_system.h"
+#include "tests/support/memory_print_system.h"
 #include "tests/support/services.h"
 
 #include <QTest>

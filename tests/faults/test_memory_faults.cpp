@@ -4,7 +4,7 @@
 // is started.
 #include "window_session.h"
 
-#include "platform/printing/memory_print_system.h"
+#include "tests/support/memory_print_system.h"
 
 #include <QFile>
 

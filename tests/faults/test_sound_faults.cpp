@@ -9,7 +9,7 @@
 // name (the test program's own folder holds none).
 #include "window_session.h"
 
-#include "platform/printing/memory_print_system.h"
+#include "tests/support/memory_print_system.h"
 #include "platform/printing/printers.h"
 
 #include <QDir>

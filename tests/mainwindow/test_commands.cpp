@@ -6,7 +6,7 @@
 #include "mainwindow/module.h"
 #include "platform/widgets/application.h"
 #include "platform/base/events.h"
-#include "platform/printing/memory_print_system.h"
+#include "tests/support/memory_print_system.h"
 #include "renderer/drawtarget.h"
 #include "tests/support/window.h"
 

@@ -3,7 +3,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/module.h"
 #include "platform/widgets/application.h"
-#include "platform/printing/memory_print_system.h"
+#include "tests/support/memory_print_system.h"
 #include "tests/support/window.h"
 
 #include <QTest>

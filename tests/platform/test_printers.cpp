@@ -1,5 +1,5 @@
 // The printer object's state machine on the in-memory print system.
-#include "platform/printing/memory_print_system.h"
+#include "tests/support/memory_print_system.h"
 #include "platform/printing/printers.h"
 #include "tests/support/pictures.h"
 

@@ -1,4 +1,4 @@
-#include "platform/printing/memory_print_system.h"
+#include "tests/support/memory_print_system.h"
 
 #include "platform/base/events.h"
 
