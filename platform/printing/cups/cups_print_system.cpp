@@ -12,6 +12,7 @@
 // Each call opens its own connection, so a print system can be shared and a
 // connection that the spooler closed while idle never stands in the way.
 #include "platform/base/events.h"
+#include "platform/printing/page_geometry.h"
 #include "platform/printing/printers.h"
 
 #include <cups/cups.h>
@@ -200,9 +201,11 @@ private:
 
 
 // The queue's default media with its margins (media-col-default), or, for a
-// printer that gives none, the one libcups takes for the default.
-bool DefaultMedia(http_t* http, const Destination& destination, cups_size_t& media)
+// printer that gives none, the one libcups takes for the default. Nothing
+// when there is none or it makes no page.
+std::optional<Media> DefaultMedia(http_t* http, const Destination& destination)
 {
+    cups_size_t media{};
     ipp_attribute_t* column = cupsFindDestDefault(http, destination.dest(), destination.info(), "media-col");
     if (column != nullptr && ippGetValueTag(column) == IPP_TAG_BEGIN_COLLECTION) {
         ipp_t* collection = ippGetCollection(column, 0);
@@ -238,95 +241,11 @@ bool DefaultMedia(http_t* http, const Destination& destination, cups_size_t& med
     }
     if (media.width <= 0 &&
         !cupsGetDestMediaDefault(http, destination.dest(), destination.info(), CUPS_MEDIA_FLAGS_DEFAULT, &media))
-        return false;
-    // Margins that leave nothing, or lie outside the sheet, make no page.
-    return media.width > 0 && media.length > 0 && media.left >= 0 && media.right >= 0 && media.top >= 0 &&
-           media.bottom >= 0 && std::int64_t(media.left) + media.right < media.width &&
-           std::int64_t(media.top) + media.bottom < media.length;
-}
-
-// A page: the sheet in hundredths of millimetres and the printable area in
-// whole printer pixels, for one orientation.
-struct PageGeometry {
-    double sheetWidthMm = 0, sheetHeightMm = 0;
-    int xResolution = 300, yResolution = 300; // pixels per inch
-    int left = 0, top = 0;                    // the printable area's corner on the sheet
-    QSize printable;
-};
-
-std::int64_t ceilDiv(std::int64_t a, std::int64_t b)
-{
-    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
-}
-
-std::int64_t floorDiv(std::int64_t a, std::int64_t b)
-{
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
-
-// The margins become whole pixels rounding inwards, so that everything in
-// the printable area can go on paper.
-PageGeometry Geometry(const cups_size_t& media, int xdpi, int ydpi, TPrinterOrientation orientation)
-{
-    std::int64_t width = media.width, length = media.length;
-    std::int64_t left = media.left, right = media.right, top = media.top, bottom = media.bottom;
-    if (orientation == TPrinterOrientation::poLandscape) {
-        // The content turns a quarter counter-clockwise on the sheet: the
-        // landscape page's top is the sheet's left edge.
-        std::swap(width, length);
-        std::swap(xdpi, ydpi);
-        const std::int64_t l = left, r = right, t = top, b = bottom;
-        left = b;
-        top = l;
-        right = t;
-        bottom = r;
-    }
-    PageGeometry page;
-    page.sheetWidthMm = double(width) / 100.0;
-    page.sheetHeightMm = double(length) / 100.0;
-    page.xResolution = xdpi;
-    page.yResolution = ydpi;
-    constexpr std::int64_t perInch = 2540; // hundredths of a millimetre
-    const std::int64_t x0 = ceilDiv(left * xdpi, perInch), x1 = floorDiv((width - right) * xdpi, perInch);
-    const std::int64_t y0 = ceilDiv(top * ydpi, perInch), y1 = floorDiv((length - bottom) * ydpi, perInch);
-    page.left = int(x0);
-    page.top = int(y0);
-    page.printable = QSize(int(std::max<std::int64_t>(0, x1 - x0)), int(std::max<std::int64_t>(0, y1 - y0)));
-    return page;
-}
-
-// Qt sizes PDF pages in whole points: a sheet of 210 x 297 mm becomes
-// 595 x 842 pt, and a spooler that fits pages to the paper could then scale
-// the page. Qt places the content from the top-left corner of its box, so
-// the box is set to the sheet's exact size hanging from that same corner.
-// The new box is padded to the old one's length: the cross-reference table
-// holds byte offsets.
-void setExactMediaBox(QByteArray& pdf, double widthMm, double heightMm)
-{
-    static const QByteArray key("/MediaBox [");
-    const qsizetype start = pdf.indexOf(key);
-    if (start < 0)
-        return;
-    const qsizetype open = start + key.size() - 1;
-    const qsizetype close = pdf.indexOf(']', open);
-    if (close < 0)
-        return;
-    const QList<QByteArray> numbers = pdf.mid(open + 1, close - open - 1).simplified().split(' ');
-    if (numbers.size() != 4)
-        return;
-    bool ok = false;
-    const double top = numbers[3].toDouble(&ok);
-    if (!ok)
-        return;
-    const double width = widthMm * 72.0 / 25.4, height = heightMm * 72.0 / 25.4;
-    QByteArray box = "[0 " + QByteArray::number(top - height, 'f', 3) + ' ' + QByteArray::number(width, 'f', 3) + ' ' +
-                     QByteArray::number(top, 'f', 3);
-    const qsizetype length = close + 1 - open;
-    if (box.size() + 1 > length)
-        return;
-    box.append(QByteArray(length - box.size() - 1, ' '));
-    box.append(']');
-    pdf.replace(open, length, box);
+        return std::nullopt;
+    const Media sheet{media.width, media.length, media.left, media.right, media.top, media.bottom};
+    if (!MakesPage(sheet))
+        return std::nullopt;
+    return sheet;
 }
 
 // Qt's PDF engine warns at every copy in source mode, which it draws as an
@@ -401,7 +320,7 @@ public:
     {
         closePage();
         const std::unique_ptr<QByteArray> pdf = std::move(pdf_);
-        setExactMediaBox(*pdf, page_.sheetWidthMm, page_.sheetHeightMm);
+        SetExactMediaBox(*pdf, page_.sheetWidthMm, page_.sheetHeightMm);
         submit(*pdf);
     }
 
@@ -551,10 +470,10 @@ public:
         Destination destination(http.get(), name);
         if (!destination)
             return nullptr;
-        cups_size_t media{};
-        if (!DefaultMedia(http.get(), destination, media))
+        const std::optional<Media> media = DefaultMedia(http.get(), destination);
+        if (!media)
             return nullptr;
-        int xdpi = 300, ydpi = 300;
+        Resolution dpi;
         ipp_attribute_t* resolution =
             cupsFindDestDefault(http.get(), destination.dest(), destination.info(), "printer-resolution");
         if (resolution != nullptr && ippGetValueTag(resolution) == IPP_TAG_RESOLUTION) {
@@ -565,13 +484,11 @@ public:
                 x = int(x * 2.54 + 0.5);
                 y = int(y * 2.54 + 0.5);
             }
-            if (x > 0 && y > 0 && x <= 100000 && y <= 100000) {
-                xdpi = x;
-                ydpi = y;
-            }
+            if (x > 0 && y > 0 && x <= 100000 && y <= 100000)
+                dpi = Resolution{x, y};
         }
         const DeviceSettings used = settings != nullptr ? *settings : destination.Settings(http.get());
-        return std::make_unique<CupsContext>(server_, name, used, Geometry(media, xdpi, ydpi, used.orientation));
+        return std::make_unique<CupsContext>(server_, name, used, PageFor(*media, dpi, used.orientation));
     }
 
 private:
