@@ -12,6 +12,7 @@
 // Each call opens its own connection, so a print system can be shared and a
 // connection that the spooler closed while idle never stands in the way.
 #include "platform/base/events.h"
+#include "platform/printing/cups/connection.h"
 #include "platform/printing/page_geometry.h"
 #include "platform/printing/printers.h"
 
@@ -24,121 +25,16 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include <netdb.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <utility>
 
 namespace platform {
+namespace cups {
 namespace {
-
-// What the spooler said last, as the text of an error.
-QString spoolerMessage()
-{
-    const char* text = cupsLastErrorString();
-    if (text == nullptr || *text == '\0')
-        return QStringLiteral("Printer selected is not valid");
-    return QString::fromUtf8(text);
-}
-
-bool failed(ipp_status_t status)
-{
-    return status > IPP_STATUS_OK_CONFLICTING;
-}
-
-// Why the spooler at host/port cannot be reached, as an errno value. libcups
-// closes its sockets after a failed attempt, which leaves errno at EBADF, so
-// the reason is found by trying once more with a plain socket. 0 when there
-// is no number to give (a name that does not resolve, or it works now).
-int connectError(const QByteArray& host, int port)
-{
-    const auto attempt = [](int family, const sockaddr* address, socklen_t length) {
-        const int fd = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd < 0)
-            return errno;
-        // Bounds the attempt on Linux, where the send timeout covers connect.
-        timeval timeout{5, 0};
-        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-        const int error = ::connect(fd, address, length) == 0 ? 0 : errno;
-        ::close(fd);
-        return error;
-    };
-    if (host.startsWith('/')) {
-        sockaddr_un address{};
-        if (std::size_t(host.size()) >= sizeof address.sun_path)
-            return ENAMETOOLONG;
-        address.sun_family = AF_LOCAL;
-        std::memcpy(address.sun_path, host.constData(), std::size_t(host.size()));
-        return attempt(AF_LOCAL, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    }
-    addrinfo hints{};
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* list = nullptr;
-    if (::getaddrinfo(host.constData(), QByteArray::number(port).constData(), &hints, &list) != 0)
-        return 0;
-    int error = 0;
-    for (const addrinfo* entry = list; entry != nullptr; entry = entry->ai_next) {
-        error = attempt(entry->ai_family, entry->ai_addr, entry->ai_addrlen);
-        if (error == 0)
-            break;
-    }
-    ::freeaddrinfo(list);
-    return error;
-}
-
-// A connection to the spooler at `server` (the environment's one when empty).
-class Connection {
-public:
-    // Null when the spooler cannot be reached; `error` gets the errno value.
-    static Connection Open(const QByteArray& server, int* error = nullptr)
-    {
-        QByteArray host = server.isEmpty() ? QByteArray(cupsServer()) : server;
-        int port = ippPort();
-        // "host:port" names a port; a socket path or a bracketed IPv6
-        // address without one does not.
-        if (!host.startsWith('/')) {
-            const qsizetype colon = host.lastIndexOf(':');
-            const qsizetype bracket = host.lastIndexOf(']');
-            if (colon > 0 && colon > bracket) {
-                bool ok = false;
-                const int given = host.mid(colon + 1).toInt(&ok);
-                if (ok && given > 0 && given < 65536) {
-                    port = given;
-                    host.truncate(colon);
-                }
-            }
-        }
-        http_t* http = httpConnect2(host.constData(), port, nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
-        if (error != nullptr)
-            *error = http == nullptr ? connectError(host, port) : 0;
-        return Connection(http);
-    }
-
-    Connection(Connection&& other) noexcept : http_(std::exchange(other.http_, nullptr)) {}
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    Connection& operator=(Connection&&) = delete;
-    ~Connection()
-    {
-        if (http_ != nullptr)
-            httpClose(http_);
-    }
-
-    explicit operator bool() const { return http_ != nullptr; }
-    http_t* get() const { return http_; }
-
-private:
-    explicit Connection(http_t* http) : http_(http) {}
-    http_t* http_;
-};
 
 // A queue's destination and its details, as the spooler gives them.
 class Destination {
@@ -352,7 +248,7 @@ private:
             throw EOSError(error);
         Destination destination(http.get(), printer_);
         if (!destination)
-            throw EPrinter(spoolerMessage());
+            throw EPrinter(SpoolerMessage());
 
         // CUPS refuses copy counts below 1; such a count prints one copy.
         const int copies = std::max<int>(1, settings_.copies);
@@ -367,8 +263,8 @@ private:
         const ipp_status_t created =
             cupsCreateDestJob(http.get(), destination.dest(), destination.info(), &job, title.constData(), count, options);
         cupsFreeOptions(count, options);
-        if (failed(created) || job <= 0)
-            throw EPrinter(spoolerMessage());
+        if (Failed(created) || job <= 0)
+            throw EPrinter(SpoolerMessage());
 
         bool sent = cupsStartDestDocument(http.get(), destination.dest(), destination.info(), job, title.constData(),
                                           CUPS_FORMAT_PDF, 0, nullptr, 1) == HTTP_STATUS_CONTINUE;
@@ -385,10 +281,10 @@ private:
         // during the upload) leaves libcups's last error at "successful-ok",
         // so the answer itself is looked at.
         const bool answered = httpGetStatus(http.get()) == HTTP_STATUS_OK;
-        if (!sent || failed(finished) || !answered) {
+        if (!sent || Failed(finished) || !answered) {
             const int broken = httpError(http.get());
-            const bool spoolerSaidNo = failed(cupsLastError());
-            const QString message = spoolerMessage();
+            const bool spoolerSaidNo = Failed(cupsLastError());
+            const QString message = SpoolerMessage();
             if (broken == 0) {
                 cupsCancelDestJob(http.get(), destination.dest(), job);
             } else {
@@ -498,15 +394,16 @@ private:
 };
 
 } // namespace
+} // namespace cups
 
 std::shared_ptr<PrintSystem> CupsPrintSystem()
 {
-    return std::make_shared<CupsSystem>(QByteArray());
+    return std::make_shared<cups::CupsSystem>(QByteArray());
 }
 
 std::shared_ptr<PrintSystem> CupsPrintSystem(const QString& server)
 {
-    return std::make_shared<CupsSystem>(server.toUtf8());
+    return std::make_shared<cups::CupsSystem>(server.toUtf8());
 }
 
 } // namespace platform
