@@ -13,6 +13,7 @@
 // connection that the spooler closed while idle never stands in the way.
 #include "platform/base/events.h"
 #include "platform/printing/cups/connection.h"
+#include "platform/printing/cups/destination.h"
 #include "platform/printing/page_geometry.h"
 #include "platform/printing/printers.h"
 
@@ -26,123 +27,12 @@
 #include <QPdfWriter>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstdint>
-#include <cstdlib>
 #include <utility>
 
 namespace platform {
 namespace cups {
 namespace {
-
-// A queue's destination and its details, as the spooler gives them.
-class Destination {
-public:
-    Destination(http_t* http, const QString& name)
-    {
-        dest_ = cupsGetNamedDest(http, name.toUtf8().constData(), nullptr);
-        if (dest_ != nullptr)
-            info_ = cupsCopyDestInfo(http, dest_);
-    }
-    Destination(const Destination&) = delete;
-    Destination& operator=(const Destination&) = delete;
-    ~Destination()
-    {
-        if (info_ != nullptr)
-            cupsFreeDestInfo(info_);
-        if (dest_ != nullptr)
-            cupsFreeDests(1, dest_);
-    }
-
-    explicit operator bool() const { return dest_ != nullptr && info_ != nullptr; }
-    cups_dest_t* dest() const { return dest_; }
-    cups_dinfo_t* info() const { return info_; }
-
-    // An integer default: the destination's own option first (the user's
-    // lpoptions), then the queue's "-default" attribute.
-    std::optional<int> IntegerDefault(http_t* http, const char* option) const
-    {
-        if (const char* value = cupsGetOption(option, dest_->num_options, dest_->options)) {
-            char* end = nullptr;
-            errno = 0;
-            const long parsed = std::strtol(value, &end, 10);
-            if (end != value && *end == '\0' && errno == 0 && parsed >= INT32_MIN && parsed <= INT32_MAX)
-                return static_cast<int>(parsed);
-        }
-        ipp_attribute_t* attribute = cupsFindDestDefault(http, dest_, info_, option);
-        if (attribute != nullptr &&
-            (ippGetValueTag(attribute) == IPP_TAG_INTEGER || ippGetValueTag(attribute) == IPP_TAG_ENUM))
-            return ippGetInteger(attribute, 0);
-        return std::nullopt;
-    }
-
-    DeviceSettings Settings(http_t* http) const
-    {
-        DeviceSettings settings;
-        // The field is 16 bits; a queue's default beyond it is taken as the most.
-        const int copies = IntegerDefault(http, "copies").value_or(1);
-        settings.copies = static_cast<std::int16_t>(std::clamp(copies, 1, 32767));
-        const int orientation = IntegerDefault(http, "orientation-requested").value_or(IPP_ORIENT_PORTRAIT);
-        settings.orientation = orientation == IPP_ORIENT_LANDSCAPE || orientation == IPP_ORIENT_REVERSE_LANDSCAPE
-                                   ? TPrinterOrientation::poLandscape
-                                   : TPrinterOrientation::poPortrait;
-        return settings;
-    }
-
-private:
-    cups_dest_t* dest_ = nullptr;
-    cups_dinfo_t* info_ = nullptr;
-};
-
-
-// The queue's default media with its margins (media-col-default), or, for a
-// printer that gives none, the one libcups takes for the default. Nothing
-// when there is none or it makes no page.
-std::optional<Media> DefaultMedia(http_t* http, const Destination& destination)
-{
-    cups_size_t media{};
-    ipp_attribute_t* column = cupsFindDestDefault(http, destination.dest(), destination.info(), "media-col");
-    if (column != nullptr && ippGetValueTag(column) == IPP_TAG_BEGIN_COLLECTION) {
-        ipp_t* collection = ippGetCollection(column, 0);
-        ipp_attribute_t* size = ippFindAttribute(collection, "media-size", IPP_TAG_BEGIN_COLLECTION);
-        if (size != nullptr) {
-            ipp_t* dimensions = ippGetCollection(size, 0);
-            ipp_attribute_t* x = ippFindAttribute(dimensions, "x-dimension", IPP_TAG_INTEGER);
-            ipp_attribute_t* y = ippFindAttribute(dimensions, "y-dimension", IPP_TAG_INTEGER);
-            if (x != nullptr && y != nullptr) {
-                cups_size_t found{};
-                found.width = ippGetInteger(x, 0);
-                found.length = ippGetInteger(y, 0);
-                const auto margin = [&](const char* name, int& value) {
-                    ipp_attribute_t* attribute = ippFindAttribute(collection, name, IPP_TAG_INTEGER);
-                    if (attribute == nullptr)
-                        return false;
-                    value = ippGetInteger(attribute, 0);
-                    return true;
-                };
-                const bool margins = margin("media-left-margin", found.left) && margin("media-right-margin", found.right) &&
-                                     margin("media-top-margin", found.top) && margin("media-bottom-margin", found.bottom);
-                cups_size_t database{};
-                if (!margins && cupsGetDestMediaBySize(http, destination.dest(), destination.info(), found.width,
-                                                       found.length, CUPS_MEDIA_FLAGS_DEFAULT, &database)) {
-                    found.left = database.left;
-                    found.right = database.right;
-                    found.top = database.top;
-                    found.bottom = database.bottom;
-                }
-                media = found;
-            }
-        }
-    }
-    if (media.width <= 0 &&
-        !cupsGetDestMediaDefault(http, destination.dest(), destination.info(), CUPS_MEDIA_FLAGS_DEFAULT, &media))
-        return std::nullopt;
-    const Media sheet{media.width, media.length, media.left, media.right, media.top, media.bottom};
-    if (!MakesPage(sheet))
-        return std::nullopt;
-    return sheet;
-}
 
 // Qt's PDF engine warns at every copy in source mode, which it draws as an
 // opaque image anyway; that warning is dropped while a page is open.
@@ -366,23 +256,10 @@ public:
         Destination destination(http.get(), name);
         if (!destination)
             return nullptr;
-        const std::optional<Media> media = DefaultMedia(http.get(), destination);
+        const std::optional<Media> media = destination.DefaultMedia(http.get());
         if (!media)
             return nullptr;
-        Resolution dpi;
-        ipp_attribute_t* resolution =
-            cupsFindDestDefault(http.get(), destination.dest(), destination.info(), "printer-resolution");
-        if (resolution != nullptr && ippGetValueTag(resolution) == IPP_TAG_RESOLUTION) {
-            int y = 0;
-            ipp_res_t units = IPP_RES_PER_INCH;
-            int x = ippGetResolution(resolution, 0, &y, &units);
-            if (units == IPP_RES_PER_CM) {
-                x = int(x * 2.54 + 0.5);
-                y = int(y * 2.54 + 0.5);
-            }
-            if (x > 0 && y > 0 && x <= 100000 && y <= 100000)
-                dpi = Resolution{x, y};
-        }
+        const Resolution dpi = destination.DefaultResolution(http.get());
         const DeviceSettings used = settings != nullptr ? *settings : destination.Settings(http.get());
         return std::make_unique<CupsContext>(server_, name, used, PageFor(*media, dpi, used.orientation));
     }
