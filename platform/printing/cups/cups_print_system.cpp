@@ -14,56 +14,20 @@
 #include "platform/base/events.h"
 #include "platform/printing/cups/connection.h"
 #include "platform/printing/cups/destination.h"
+#include "platform/printing/cups/pdf_page.h"
 #include "platform/printing/page_geometry.h"
 #include "platform/printing/printers.h"
 
 #include <cups/cups.h>
 
-#include <QBuffer>
 #include <QByteArray>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 namespace platform {
 namespace cups {
 namespace {
-
-// Qt's PDF engine warns at every copy in source mode, which it draws as an
-// opaque image anyway; that warning is dropped while a page is open.
-QtMessageHandler previousHandler = nullptr;
-int openPages = 0;
-
-void filterPdfWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("QPainter::setCompositionMode: PorterDuff")))
-        return;
-    if (previousHandler != nullptr)
-        previousHandler(type, context, message);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
-class PageWarningFilter {
-public:
-    PageWarningFilter()
-    {
-        if (openPages++ == 0)
-            previousHandler = qInstallMessageHandler(filterPdfWarnings);
-    }
-    PageWarningFilter(const PageWarningFilter&) = delete;
-    PageWarningFilter& operator=(const PageWarningFilter&) = delete;
-    ~PageWarningFilter()
-    {
-        if (--openPages == 0)
-            qInstallMessageHandler(previousHandler);
-    }
-};
 
 class CupsContext final : public PrintContext {
 public:
@@ -76,60 +40,27 @@ public:
 
     QSize StartDoc(const QString& title) override
     {
-        closePage();
+        document_.reset();
         title_ = title;
-        pdf_ = std::make_unique<QByteArray>();
-        buffer_ = std::make_unique<QBuffer>(pdf_.get());
-        buffer_->open(QIODevice::WriteOnly);
-        writer_ = std::make_unique<QPdfWriter>(buffer_.get());
-        writer_->setTitle(title);
-        writer_->setCreator(QStringLiteral("Brovik - rysownik tarcz"));
-        writer_->setResolution(page_.xResolution);
-        const QPageSize sheet(QSizeF(page_.sheetWidthMm, page_.sheetHeightMm), QPageSize::Millimeter, QString(),
-                              QPageSize::ExactMatch);
-        writer_->setPageLayout(QPageLayout(sheet, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-        filter_ = std::make_unique<PageWarningFilter>();
-        painter_ = std::make_unique<QPainter>(writer_.get());
-        // Device pixels are 1/x-resolution inch both ways; printer pixels may
-        // be taller or shorter.
-        if (page_.yResolution != page_.xResolution)
-            painter_->scale(1.0, double(page_.xResolution) / double(page_.yResolution));
-        painter_->translate(page_.left, page_.top);
+        document_ = std::make_unique<PdfPage>(page_, title);
         return page_.printable;
     }
 
-    QPainter& Painter() override { return *painter_; }
+    QPainter& Painter() override { return document_->Painter(); }
 
-    QPaintDevice* MetricsDevice() override { return writer_.get(); }
+    QPaintDevice* MetricsDevice() override { return document_ ? document_->Device() : nullptr; }
 
     void EndDoc() override
     {
-        closePage();
-        const std::unique_ptr<QByteArray> pdf = std::move(pdf_);
-        SetExactMediaBox(*pdf, page_.sheetWidthMm, page_.sheetHeightMm);
-        submit(*pdf);
+        const std::unique_ptr<PdfPage> document = std::move(document_);
+        if (!document)
+            return;
+        submit(document->Finish());
     }
 
-    void AbortDoc() override
-    {
-        closePage();
-        pdf_.reset();
-    }
-
-    ~CupsContext() override { closePage(); }
+    void AbortDoc() override { document_.reset(); }
 
 private:
-    void closePage()
-    {
-        if (painter_) {
-            painter_->end();
-            painter_.reset();
-        }
-        writer_.reset();
-        filter_.reset();
-        buffer_.reset();
-    }
-
     void submit(const QByteArray& pdf)
     {
         int error = 0;
@@ -195,11 +126,7 @@ private:
     DeviceSettings settings_;
     PageGeometry page_;
     QString title_;
-    std::unique_ptr<QByteArray> pdf_;
-    std::unique_ptr<QBuffer> buffer_;
-    std::unique_ptr<QPdfWriter> writer_;
-    std::unique_ptr<PageWarningFilter> filter_;
-    std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<PdfPage> document_;
 };
 
 class CupsSystem final : public PrintSystem {
