@@ -11,9 +11,14 @@
 //
 // Each call opens its own connection, so a print system can be shared and a
 // connection that the spooler closed while idle never stands in the way.
-#include "platform/base/events.h"
+//
+// The parts have files of their own: the connection (connection.h), a
+// queue's defaults (destination.h), the page as PDF (pdf_page.h, with the
+// page arithmetic in platform/printing/page_geometry.h) and the upload
+// (job.h).
 #include "platform/printing/cups/connection.h"
 #include "platform/printing/cups/destination.h"
+#include "platform/printing/cups/job.h"
 #include "platform/printing/cups/pdf_page.h"
 #include "platform/printing/page_geometry.h"
 #include "platform/printing/printers.h"
@@ -22,7 +27,7 @@
 
 #include <QByteArray>
 
-#include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace platform {
@@ -55,72 +60,12 @@ public:
         const std::unique_ptr<PdfPage> document = std::move(document_);
         if (!document)
             return;
-        submit(document->Finish());
+        SubmitJob(server_, printer_, settings_, title_, document->Finish());
     }
 
     void AbortDoc() override { document_.reset(); }
 
 private:
-    void submit(const QByteArray& pdf)
-    {
-        int error = 0;
-        Connection http = Connection::Open(server_, &error);
-        if (!http)
-            throw EOSError(error);
-        Destination destination(http.get(), printer_);
-        if (!destination)
-            throw EPrinter(SpoolerMessage());
-
-        // CUPS refuses copy counts below 1; such a count prints one copy.
-        const int copies = std::max<int>(1, settings_.copies);
-        cups_option_t* options = nullptr;
-        int count = cupsAddIntegerOption("copies", copies, 0, &options);
-        count = cupsAddIntegerOption("orientation-requested",
-                                     settings_.orientation == TPrinterOrientation::poLandscape ? IPP_ORIENT_LANDSCAPE
-                                                                                              : IPP_ORIENT_PORTRAIT,
-                                     count, &options);
-        const QByteArray title = title_.toUtf8();
-        int job = 0;
-        const ipp_status_t created =
-            cupsCreateDestJob(http.get(), destination.dest(), destination.info(), &job, title.constData(), count, options);
-        cupsFreeOptions(count, options);
-        if (Failed(created) || job <= 0)
-            throw EPrinter(SpoolerMessage());
-
-        bool sent = cupsStartDestDocument(http.get(), destination.dest(), destination.info(), job, title.constData(),
-                                          CUPS_FORMAT_PDF, 0, nullptr, 1) == HTTP_STATUS_CONTINUE;
-        // The window goes on repainting while the page is uploaded.
-        constexpr qsizetype chunk = qsizetype{1} << 20;
-        for (qsizetype at = 0; sent && at < pdf.size(); at += chunk) {
-            const auto length = static_cast<size_t>(std::min(chunk, pdf.size() - at));
-            sent = cupsWriteRequestData(http.get(), pdf.constData() + at, length) == HTTP_STATUS_CONTINUE;
-            ProcessMessages();
-        }
-        const ipp_status_t finished = cupsFinishDestDocument(http.get(), destination.dest(), destination.info());
-        // The job is only taken when the spooler has answered so. A
-        // connection that breaks before the answer (the spooler stopped
-        // during the upload) leaves libcups's last error at "successful-ok",
-        // so the answer itself is looked at.
-        const bool answered = httpGetStatus(http.get()) == HTTP_STATUS_OK;
-        if (!sent || Failed(finished) || !answered) {
-            const int broken = httpError(http.get());
-            const bool spoolerSaidNo = Failed(cupsLastError());
-            const QString message = SpoolerMessage();
-            if (broken == 0) {
-                cupsCancelDestJob(http.get(), destination.dest(), job);
-            } else {
-                // The job that was opened must not wait for a document that
-                // will never come; the old connection is of no use for that.
-                Connection fresh = Connection::Open(server_);
-                if (fresh)
-                    cupsCancelDestJob(fresh.get(), destination.dest(), job);
-            }
-            if (!spoolerSaidNo)
-                throw EOSError(broken);
-            throw EPrinter(message);
-        }
-    }
-
     QByteArray server_;
     QString printer_;
     DeviceSettings settings_;
