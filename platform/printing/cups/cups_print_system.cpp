@@ -34,6 +34,8 @@ namespace platform {
 namespace cups {
 namespace {
 
+// A context for one queue with the settings it was made with: the page, and
+// for a job its PDF page, uploaded at EndDoc.
 class CupsContext final : public PrintContext {
 public:
     CupsContext(QByteArray server, QString printer, DeviceSettings settings, PageGeometry page)
@@ -74,6 +76,7 @@ private:
     std::unique_ptr<PdfPage> document_;
 };
 
+// The print system of the spooler at `server` (the environment's when empty).
 class CupsSystem final : public PrintSystem {
 public:
     explicit CupsSystem(QByteArray server) : server_(std::move(server)) {}
