@@ -11,355 +11,31 @@
 //
 // Each call opens its own connection, so a print system can be shared and a
 // connection that the spooler closed while idle never stands in the way.
-#include "platform/base/events.h"
+//
+// The parts have files of their own: the connection (connection.h), a
+// queue's defaults (destination.h), the page as PDF (pdf_page.h, with the
+// page arithmetic in platform/printing/page_geometry.h) and the upload
+// (job.h).
+#include "platform/printing/cups/connection.h"
+#include "platform/printing/cups/destination.h"
+#include "platform/printing/cups/job.h"
+#include "platform/printing/cups/pdf_page.h"
+#include "platform/printing/page_geometry.h"
 #include "platform/printing/printers.h"
 
 #include <cups/cups.h>
 
-#include <QBuffer>
 #include <QByteArray>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 
-#include <netdb.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
+#include <memory>
 #include <utility>
 
 namespace platform {
+namespace cups {
 namespace {
 
-// What the spooler said last, as the text of an error.
-QString spoolerMessage()
-{
-    const char* text = cupsLastErrorString();
-    if (text == nullptr || *text == '\0')
-        return QStringLiteral("Printer selected is not valid");
-    return QString::fromUtf8(text);
-}
-
-bool failed(ipp_status_t status)
-{
-    return status > IPP_STATUS_OK_CONFLICTING;
-}
-
-// Why the spooler at host/port cannot be reached, as an errno value. libcups
-// closes its sockets after a failed attempt, which leaves errno at EBADF, so
-// the reason is found by trying once more with a plain socket. 0 when there
-// is no number to give (a name that does not resolve, or it works now).
-int connectError(const QByteArray& host, int port)
-{
-    const auto attempt = [](int family, const sockaddr* address, socklen_t length) {
-        const int fd = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd < 0)
-            return errno;
-        // Bounds the attempt on Linux, where the send timeout covers connect.
-        timeval timeout{5, 0};
-        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-        const int error = ::connect(fd, address, length) == 0 ? 0 : errno;
-        ::close(fd);
-        return error;
-    };
-    if (host.startsWith('/')) {
-        sockaddr_un address{};
-        if (std::size_t(host.size()) >= sizeof address.sun_path)
-            return ENAMETOOLONG;
-        address.sun_family = AF_LOCAL;
-        std::memcpy(address.sun_path, host.constData(), std::size_t(host.size()));
-        return attempt(AF_LOCAL, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    }
-    addrinfo hints{};
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* list = nullptr;
-    if (::getaddrinfo(host.constData(), QByteArray::number(port).constData(), &hints, &list) != 0)
-        return 0;
-    int error = 0;
-    for (const addrinfo* entry = list; entry != nullptr; entry = entry->ai_next) {
-        error = attempt(entry->ai_family, entry->ai_addr, entry->ai_addrlen);
-        if (error == 0)
-            break;
-    }
-    ::freeaddrinfo(list);
-    return error;
-}
-
-// A connection to the spooler at `server` (the environment's one when empty).
-class Connection {
-public:
-    // Null when the spooler cannot be reached; `error` gets the errno value.
-    static Connection Open(const QByteArray& server, int* error = nullptr)
-    {
-        QByteArray host = server.isEmpty() ? QByteArray(cupsServer()) : server;
-        int port = ippPort();
-        // "host:port" names a port; a socket path or a bracketed IPv6
-        // address without one does not.
-        if (!host.startsWith('/')) {
-            const qsizetype colon = host.lastIndexOf(':');
-            const qsizetype bracket = host.lastIndexOf(']');
-            if (colon > 0 && colon > bracket) {
-                bool ok = false;
-                const int given = host.mid(colon + 1).toInt(&ok);
-                if (ok && given > 0 && given < 65536) {
-                    port = given;
-                    host.truncate(colon);
-                }
-            }
-        }
-        http_t* http = httpConnect2(host.constData(), port, nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
-        if (error != nullptr)
-            *error = http == nullptr ? connectError(host, port) : 0;
-        return Connection(http);
-    }
-
-    Connection(Connection&& other) noexcept : http_(std::exchange(other.http_, nullptr)) {}
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    Connection& operator=(Connection&&) = delete;
-    ~Connection()
-    {
-        if (http_ != nullptr)
-            httpClose(http_);
-    }
-
-    explicit operator bool() const { return http_ != nullptr; }
-    http_t* get() const { return http_; }
-
-private:
-    explicit Connection(http_t* http) : http_(http) {}
-    http_t* http_;
-};
-
-// A queue's destination and its details, as the spooler gives them.
-class Destination {
-public:
-    Destination(http_t* http, const QString& name)
-    {
-        dest_ = cupsGetNamedDest(http, name.toUtf8().constData(), nullptr);
-        if (dest_ != nullptr)
-            info_ = cupsCopyDestInfo(http, dest_);
-    }
-    Destination(const Destination&) = delete;
-    Destination& operator=(const Destination&) = delete;
-    ~Destination()
-    {
-        if (info_ != nullptr)
-            cupsFreeDestInfo(info_);
-        if (dest_ != nullptr)
-            cupsFreeDests(1, dest_);
-    }
-
-    explicit operator bool() const { return dest_ != nullptr && info_ != nullptr; }
-    cups_dest_t* dest() const { return dest_; }
-    cups_dinfo_t* info() const { return info_; }
-
-    // An integer default: the destination's own option first (the user's
-    // lpoptions), then the queue's "-default" attribute.
-    std::optional<int> IntegerDefault(http_t* http, const char* option) const
-    {
-        if (const char* value = cupsGetOption(option, dest_->num_options, dest_->options)) {
-            char* end = nullptr;
-            errno = 0;
-            const long parsed = std::strtol(value, &end, 10);
-            if (end != value && *end == '\0' && errno == 0 && parsed >= INT32_MIN && parsed <= INT32_MAX)
-                return static_cast<int>(parsed);
-        }
-        ipp_attribute_t* attribute = cupsFindDestDefault(http, dest_, info_, option);
-        if (attribute != nullptr &&
-            (ippGetValueTag(attribute) == IPP_TAG_INTEGER || ippGetValueTag(attribute) == IPP_TAG_ENUM))
-            return ippGetInteger(attribute, 0);
-        return std::nullopt;
-    }
-
-    DeviceSettings Settings(http_t* http) const
-    {
-        DeviceSettings settings;
-        // The field is 16 bits; a queue's default beyond it is taken as the most.
-        const int copies = IntegerDefault(http, "copies").value_or(1);
-        settings.copies = static_cast<std::int16_t>(std::clamp(copies, 1, 32767));
-        const int orientation = IntegerDefault(http, "orientation-requested").value_or(IPP_ORIENT_PORTRAIT);
-        settings.orientation = orientation == IPP_ORIENT_LANDSCAPE || orientation == IPP_ORIENT_REVERSE_LANDSCAPE
-                                   ? TPrinterOrientation::poLandscape
-                                   : TPrinterOrientation::poPortrait;
-        return settings;
-    }
-
-private:
-    cups_dest_t* dest_ = nullptr;
-    cups_dinfo_t* info_ = nullptr;
-};
-
-
-// The queue's default media with its margins (media-col-default), or, for a
-// printer that gives none, the one libcups takes for the default.
-bool DefaultMedia(http_t* http, const Destination& destination, cups_size_t& media)
-{
-    ipp_attribute_t* column = cupsFindDestDefault(http, destination.dest(), destination.info(), "media-col");
-    if (column != nullptr && ippGetValueTag(column) == IPP_TAG_BEGIN_COLLECTION) {
-        ipp_t* collection = ippGetCollection(column, 0);
-        ipp_attribute_t* size = ippFindAttribute(collection, "media-size", IPP_TAG_BEGIN_COLLECTION);
-        if (size != nullptr) {
-            ipp_t* dimensions = ippGetCollection(size, 0);
-            ipp_attribute_t* x = ippFindAttribute(dimensions, "x-dimension", IPP_TAG_INTEGER);
-            ipp_attribute_t* y = ippFindAttribute(dimensions, "y-dimension", IPP_TAG_INTEGER);
-            if (x != nullptr && y != nullptr) {
-                cups_size_t found{};
-                found.width = ippGetInteger(x, 0);
-                found.length = ippGetInteger(y, 0);
-                const auto margin = [&](const char* name, int& value) {
-                    ipp_attribute_t* attribute = ippFindAttribute(collection, name, IPP_TAG_INTEGER);
-                    if (attribute == nullptr)
-                        return false;
-                    value = ippGetInteger(attribute, 0);
-                    return true;
-                };
-                const bool margins = margin("media-left-margin", found.left) && margin("media-right-margin", found.right) &&
-                                     margin("media-top-margin", found.top) && margin("media-bottom-margin", found.bottom);
-                cups_size_t database{};
-                if (!margins && cupsGetDestMediaBySize(http, destination.dest(), destination.info(), found.width,
-                                                       found.length, CUPS_MEDIA_FLAGS_DEFAULT, &database)) {
-                    found.left = database.left;
-                    found.right = database.right;
-                    found.top = database.top;
-                    found.bottom = database.bottom;
-                }
-                media = found;
-            }
-        }
-    }
-    if (media.width <= 0 &&
-        !cupsGetDestMediaDefault(http, destination.dest(), destination.info(), CUPS_MEDIA_FLAGS_DEFAULT, &media))
-        return false;
-    // Margins that leave nothing, or lie outside the sheet, make no page.
-    return media.width > 0 && media.length > 0 && media.left >= 0 && media.right >= 0 && media.top >= 0 &&
-           media.bottom >= 0 && std::int64_t(media.left) + media.right < media.width &&
-           std::int64_t(media.top) + media.bottom < media.length;
-}
-
-// A page: the sheet in hundredths of millimetres and the printable area in
-// whole printer pixels, for one orientation.
-struct PageGeometry {
-    double sheetWidthMm = 0, sheetHeightMm = 0;
-    int xResolution = 300, yResolution = 300; // pixels per inch
-    int left = 0, top = 0;                    // the printable area's corner on the sheet
-    QSize printable;
-};
-
-std::int64_t ceilDiv(std::int64_t a, std::int64_t b)
-{
-    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
-}
-
-std::int64_t floorDiv(std::int64_t a, std::int64_t b)
-{
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
-
-// The margins become whole pixels rounding inwards, so that everything in
-// the printable area can go on paper.
-PageGeometry Geometry(const cups_size_t& media, int xdpi, int ydpi, TPrinterOrientation orientation)
-{
-    std::int64_t width = media.width, length = media.length;
-    std::int64_t left = media.left, right = media.right, top = media.top, bottom = media.bottom;
-    if (orientation == TPrinterOrientation::poLandscape) {
-        // The content turns a quarter counter-clockwise on the sheet: the
-        // landscape page's top is the sheet's left edge.
-        std::swap(width, length);
-        std::swap(xdpi, ydpi);
-        const std::int64_t l = left, r = right, t = top, b = bottom;
-        left = b;
-        top = l;
-        right = t;
-        bottom = r;
-    }
-    PageGeometry page;
-    page.sheetWidthMm = double(width) / 100.0;
-    page.sheetHeightMm = double(length) / 100.0;
-    page.xResolution = xdpi;
-    page.yResolution = ydpi;
-    constexpr std::int64_t perInch = 2540; // hundredths of a millimetre
-    const std::int64_t x0 = ceilDiv(left * xdpi, perInch), x1 = floorDiv((width - right) * xdpi, perInch);
-    const std::int64_t y0 = ceilDiv(top * ydpi, perInch), y1 = floorDiv((length - bottom) * ydpi, perInch);
-    page.left = int(x0);
-    page.top = int(y0);
-    page.printable = QSize(int(std::max<std::int64_t>(0, x1 - x0)), int(std::max<std::int64_t>(0, y1 - y0)));
-    return page;
-}
-
-// Qt sizes PDF pages in whole points: a sheet of 210 x 297 mm becomes
-// 595 x 842 pt, and a spooler that fits pages to the paper could then scale
-// the page. Qt places the content from the top-left corner of its box, so
-// the box is set to the sheet's exact size hanging from that same corner.
-// The new box is padded to the old one's length: the cross-reference table
-// holds byte offsets.
-void setExactMediaBox(QByteArray& pdf, double widthMm, double heightMm)
-{
-    static const QByteArray key("/MediaBox [");
-    const qsizetype start = pdf.indexOf(key);
-    if (start < 0)
-        return;
-    const qsizetype open = start + key.size() - 1;
-    const qsizetype close = pdf.indexOf(']', open);
-    if (close < 0)
-        return;
-    const QList<QByteArray> numbers = pdf.mid(open + 1, close - open - 1).simplified().split(' ');
-    if (numbers.size() != 4)
-        return;
-    bool ok = false;
-    const double top = numbers[3].toDouble(&ok);
-    if (!ok)
-        return;
-    const double width = widthMm * 72.0 / 25.4, height = heightMm * 72.0 / 25.4;
-    QByteArray box = "[0 " + QByteArray::number(top - height, 'f', 3) + ' ' + QByteArray::number(width, 'f', 3) + ' ' +
-                     QByteArray::number(top, 'f', 3);
-    const qsizetype length = close + 1 - open;
-    if (box.size() + 1 > length)
-        return;
-    box.append(QByteArray(length - box.size() - 1, ' '));
-    box.append(']');
-    pdf.replace(open, length, box);
-}
-
-// Qt's PDF engine warns at every copy in source mode, which it draws as an
-// opaque image anyway; that warning is dropped while a page is open.
-QtMessageHandler previousHandler = nullptr;
-int openPages = 0;
-
-void filterPdfWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("QPainter::setCompositionMode: PorterDuff")))
-        return;
-    if (previousHandler != nullptr)
-        previousHandler(type, context, message);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
-class PageWarningFilter {
-public:
-    PageWarningFilter()
-    {
-        if (openPages++ == 0)
-            previousHandler = qInstallMessageHandler(filterPdfWarnings);
-    }
-    PageWarningFilter(const PageWarningFilter&) = delete;
-    PageWarningFilter& operator=(const PageWarningFilter&) = delete;
-    ~PageWarningFilter()
-    {
-        if (--openPages == 0)
-            qInstallMessageHandler(previousHandler);
-    }
-};
-
+// A context for one queue with the settings it was made with: the page, and
+// for a job its PDF page, uploaded at EndDoc.
 class CupsContext final : public PrintContext {
 public:
     CupsContext(QByteArray server, QString printer, DeviceSettings settings, PageGeometry page)
@@ -371,132 +47,36 @@ public:
 
     QSize StartDoc(const QString& title) override
     {
-        closePage();
+        document_.reset();
         title_ = title;
-        pdf_ = std::make_unique<QByteArray>();
-        buffer_ = std::make_unique<QBuffer>(pdf_.get());
-        buffer_->open(QIODevice::WriteOnly);
-        writer_ = std::make_unique<QPdfWriter>(buffer_.get());
-        writer_->setTitle(title);
-        writer_->setCreator(QStringLiteral("Brovik - rysownik tarcz"));
-        writer_->setResolution(page_.xResolution);
-        const QPageSize sheet(QSizeF(page_.sheetWidthMm, page_.sheetHeightMm), QPageSize::Millimeter, QString(),
-                              QPageSize::ExactMatch);
-        writer_->setPageLayout(QPageLayout(sheet, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-        filter_ = std::make_unique<PageWarningFilter>();
-        painter_ = std::make_unique<QPainter>(writer_.get());
-        // Device pixels are 1/x-resolution inch both ways; printer pixels may
-        // be taller or shorter.
-        if (page_.yResolution != page_.xResolution)
-            painter_->scale(1.0, double(page_.xResolution) / double(page_.yResolution));
-        painter_->translate(page_.left, page_.top);
+        document_ = std::make_unique<PdfPage>(page_, title);
         return page_.printable;
     }
 
-    QPainter& Painter() override { return *painter_; }
+    QPainter& Painter() override { return document_->Painter(); }
 
-    QPaintDevice* MetricsDevice() override { return writer_.get(); }
+    QPaintDevice* MetricsDevice() override { return document_ ? document_->Device() : nullptr; }
 
     void EndDoc() override
     {
-        closePage();
-        const std::unique_ptr<QByteArray> pdf = std::move(pdf_);
-        setExactMediaBox(*pdf, page_.sheetWidthMm, page_.sheetHeightMm);
-        submit(*pdf);
+        const std::unique_ptr<PdfPage> document = std::move(document_);
+        if (!document)
+            return;
+        SubmitJob(server_, printer_, settings_, title_, document->Finish());
     }
 
-    void AbortDoc() override
-    {
-        closePage();
-        pdf_.reset();
-    }
-
-    ~CupsContext() override { closePage(); }
+    void AbortDoc() override { document_.reset(); }
 
 private:
-    void closePage()
-    {
-        if (painter_) {
-            painter_->end();
-            painter_.reset();
-        }
-        writer_.reset();
-        filter_.reset();
-        buffer_.reset();
-    }
-
-    void submit(const QByteArray& pdf)
-    {
-        int error = 0;
-        Connection http = Connection::Open(server_, &error);
-        if (!http)
-            throw EOSError(error);
-        Destination destination(http.get(), printer_);
-        if (!destination)
-            throw EPrinter(spoolerMessage());
-
-        // CUPS refuses copy counts below 1; such a count prints one copy.
-        const int copies = std::max<int>(1, settings_.copies);
-        cups_option_t* options = nullptr;
-        int count = cupsAddIntegerOption("copies", copies, 0, &options);
-        count = cupsAddIntegerOption("orientation-requested",
-                                     settings_.orientation == TPrinterOrientation::poLandscape ? IPP_ORIENT_LANDSCAPE
-                                                                                              : IPP_ORIENT_PORTRAIT,
-                                     count, &options);
-        const QByteArray title = title_.toUtf8();
-        int job = 0;
-        const ipp_status_t created =
-            cupsCreateDestJob(http.get(), destination.dest(), destination.info(), &job, title.constData(), count, options);
-        cupsFreeOptions(count, options);
-        if (failed(created) || job <= 0)
-            throw EPrinter(spoolerMessage());
-
-        bool sent = cupsStartDestDocument(http.get(), destination.dest(), destination.info(), job, title.constData(),
-                                          CUPS_FORMAT_PDF, 0, nullptr, 1) == HTTP_STATUS_CONTINUE;
-        // The window goes on repainting while the page is uploaded.
-        constexpr qsizetype chunk = qsizetype{1} << 20;
-        for (qsizetype at = 0; sent && at < pdf.size(); at += chunk) {
-            const auto length = static_cast<size_t>(std::min(chunk, pdf.size() - at));
-            sent = cupsWriteRequestData(http.get(), pdf.constData() + at, length) == HTTP_STATUS_CONTINUE;
-            ProcessMessages();
-        }
-        const ipp_status_t finished = cupsFinishDestDocument(http.get(), destination.dest(), destination.info());
-        // The job is only taken when the spooler has answered so. A
-        // connection that breaks before the answer (the spooler stopped
-        // during the upload) leaves libcups's last error at "successful-ok",
-        // so the answer itself is looked at.
-        const bool answered = httpGetStatus(http.get()) == HTTP_STATUS_OK;
-        if (!sent || failed(finished) || !answered) {
-            const int broken = httpError(http.get());
-            const bool spoolerSaidNo = failed(cupsLastError());
-            const QString message = spoolerMessage();
-            if (broken == 0) {
-                cupsCancelDestJob(http.get(), destination.dest(), job);
-            } else {
-                // The job that was opened must not wait for a document that
-                // will never come; the old connection is of no use for that.
-                Connection fresh = Connection::Open(server_);
-                if (fresh)
-                    cupsCancelDestJob(fresh.get(), destination.dest(), job);
-            }
-            if (!spoolerSaidNo)
-                throw EOSError(broken);
-            throw EPrinter(message);
-        }
-    }
-
     QByteArray server_;
     QString printer_;
     DeviceSettings settings_;
     PageGeometry page_;
     QString title_;
-    std::unique_ptr<QByteArray> pdf_;
-    std::unique_ptr<QBuffer> buffer_;
-    std::unique_ptr<QPdfWriter> writer_;
-    std::unique_ptr<PageWarningFilter> filter_;
-    std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<PdfPage> document_;
 };
 
+// The print system of the spooler at `server` (the environment's when empty).
 class CupsSystem final : public PrintSystem {
 public:
     explicit CupsSystem(QByteArray server) : server_(std::move(server)) {}
@@ -551,27 +131,12 @@ public:
         Destination destination(http.get(), name);
         if (!destination)
             return nullptr;
-        cups_size_t media{};
-        if (!DefaultMedia(http.get(), destination, media))
+        const std::optional<Media> media = destination.DefaultMedia(http.get());
+        if (!media)
             return nullptr;
-        int xdpi = 300, ydpi = 300;
-        ipp_attribute_t* resolution =
-            cupsFindDestDefault(http.get(), destination.dest(), destination.info(), "printer-resolution");
-        if (resolution != nullptr && ippGetValueTag(resolution) == IPP_TAG_RESOLUTION) {
-            int y = 0;
-            ipp_res_t units = IPP_RES_PER_INCH;
-            int x = ippGetResolution(resolution, 0, &y, &units);
-            if (units == IPP_RES_PER_CM) {
-                x = int(x * 2.54 + 0.5);
-                y = int(y * 2.54 + 0.5);
-            }
-            if (x > 0 && y > 0 && x <= 100000 && y <= 100000) {
-                xdpi = x;
-                ydpi = y;
-            }
-        }
+        const Resolution dpi = destination.DefaultResolution(http.get());
         const DeviceSettings used = settings != nullptr ? *settings : destination.Settings(http.get());
-        return std::make_unique<CupsContext>(server_, name, used, Geometry(media, xdpi, ydpi, used.orientation));
+        return std::make_unique<CupsContext>(server_, name, used, PageFor(*media, dpi, used.orientation));
     }
 
 private:
@@ -581,15 +146,16 @@ private:
 };
 
 } // namespace
+} // namespace cups
 
 std::shared_ptr<PrintSystem> CupsPrintSystem()
 {
-    return std::make_shared<CupsSystem>(QByteArray());
+    return std::make_shared<cups::CupsSystem>(QByteArray());
 }
 
 std::shared_ptr<PrintSystem> CupsPrintSystem(const QString& server)
 {
-    return std::make_shared<CupsSystem>(server.toUtf8());
+    return std::make_shared<cups::CupsSystem>(server.toUtf8());
 }
 
 } // namespace platform
