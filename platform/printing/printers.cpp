@@ -56,7 +56,7 @@ TPrinter::~TPrinter()
     // report the spooler's refusal; the job is over either way.
     if (printing_ && !handingOver_) {
         try {
-            endJob(!aborted_);
+            endJob(true);
         } catch (...) {
         }
     }
@@ -183,7 +183,6 @@ void TPrinter::BeginDoc()
     refuseWhilePrinting();
     PrintContext& device = context(ContextKind::Device);
     const QString title = Title;
-    aborted_ = false;
     jobPage_ = device.StartDoc(title);
     printing_ = true;
 }
@@ -191,13 +190,12 @@ void TPrinter::BeginDoc()
 void TPrinter::EndDoc()
 {
     requireJob();
-    endJob(!aborted_);
+    endJob(true);
 }
 
 void TPrinter::Abort()
 {
     requireJob();
-    aborted_ = true;
     endJob(false);
 }
 
@@ -211,7 +209,6 @@ void TPrinter::endJob(bool submit)
         {
             printer.handingOver_ = false;
             printer.printing_ = false;
-            printer.aborted_ = false;
             printer.jobPage_ = QSize();
         }
     } finish{*this};

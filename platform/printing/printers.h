@@ -118,7 +118,6 @@ public:
     QString Title;
 
     bool Printing() const { return printing_; }
-    bool Aborted() const { return aborted_; }
     void BeginDoc();
     void EndDoc();
     // Cancels the open job: nothing is submitted.
@@ -145,7 +144,6 @@ private:
     std::unique_ptr<PrintContext> context_;
     ContextKind contextKind_ = ContextKind::None;
     bool printing_ = false;
-    bool aborted_ = false;
     // The job is being handed to the spooler; messages run meanwhile.
     bool handingOver_ = false;
     QSize jobPage_;
