@@ -30,6 +30,24 @@ std::int32_t& RingSkipThreshold()
 
 namespace {
 
+// The typeface asked for by name for every text of the target; where it is
+// missing, the font matching substitutes another.
+constexpr QLatin1String typefaceName("Verdana");
+// The top edge of the heading's cell box.
+constexpr std::int32_t headingTop = 15;
+// The heading's font height is the side divided by this.
+constexpr std::int32_t headingHeightDivisor = 25;
+// The credit line's font height is the side divided by this.
+constexpr std::int32_t creditHeightDivisor = 40;
+// A label's font height is the ring spacing divided by this: half a band.
+constexpr std::int32_t labelHeightDivisor = 2;
+// Outline widths: the background-coloured circles that divide the filled
+// rings, and the line-coloured outlines of the open rings.
+constexpr std::int32_t filledRingPenWidth = 5;
+constexpr std::int32_t openRingPenWidth = 3;
+// The points value whose ring carries no labels, whichever ring it is.
+constexpr std::int32_t unlabelledValue = 100;
+
 struct RingKind {
     TColor brush;
     TColor pen;
@@ -40,8 +58,8 @@ struct RingKind {
 RingKind kindOf(std::int32_t ring, std::int32_t filledRings, TColor back, TColor line, TColor font)
 {
     if (ring <= filledRings)
-        return {line, back, back, 5};
-    return {back, line, font, 3};
+        return {line, back, back, filledRingPenWidth};
+    return {back, line, font, openRingPenWidth};
 }
 
 // How many rings are examined for one that covers the whole picture. Without
@@ -81,7 +99,7 @@ std::int32_t firstVisibleRing(const TBitmap& picture, std::int32_t n, std::int32
     const std::int32_t scan = std::min(n, coverScanLimit);
     for (std::int32_t i = 1; i <= scan; ++i) {
         const std::int32_t radius = Mul32(i, spacing);
-        const std::int32_t penWidth = i <= filledRings ? 5 : 3;
+        const std::int32_t penWidth = i <= filledRings ? filledRingPenWidth : openRingPenWidth;
         if (platform::EllipseFillCovers(bounds, Sub32(cx, radius), Sub32(cy, radius), Add32(cx, radius),
                                         Add32(cy, radius), penWidth))
             return i;
@@ -111,7 +129,7 @@ std::unique_ptr<TBitmap> DrawTarget(const QString& Heading, std::int32_t Side, s
                                     TColor BackColor, TColor LineColor, TColor FontColor)
 {
     const QString credit = CreditLine();
-    const QString typeface = QStringLiteral("Verdana");
+    const QString typeface(typefaceName);
 
     auto picture = std::make_unique<TBitmap>();
     picture->SetWidth(Side);
@@ -126,12 +144,12 @@ std::unique_ptr<TBitmap> DrawTarget(const QString& Heading, std::int32_t Side, s
     const std::int32_t cx = picture->Width() / 2;
     const std::int32_t cy = picture->Height() / 2;
 
-    canvas.Font.Height = Side / 25;
+    canvas.Font.Height = Side / headingHeightDivisor;
     canvas.Font.Name = typeface;
     canvas.Font.Color = FontColor;
-    canvas.TextOut(Sub32(cx, canvas.TextWidth(Heading) / 2), 15, Heading);
+    canvas.TextOut(Sub32(cx, canvas.TextWidth(Heading) / 2), headingTop, Heading);
 
-    canvas.Font.Height = Side / 40;
+    canvas.Font.Height = Side / creditHeightDivisor;
     canvas.TextOut(Sub32(picture->Width(), canvas.TextWidth(credit)), Sub32(picture->Height(), canvas.TextHeight(credit)),
                    credit);
 
@@ -142,14 +160,14 @@ std::unique_ptr<TBitmap> DrawTarget(const QString& Heading, std::int32_t Side, s
     // Ordinary targets are drawn ring by ring; only very many rings are cut
     // down to the ones that can show.
     const std::int32_t first = n > detail::RingSkipThreshold()
-                                   ? firstVisibleRing(*picture, n, cx, cy, Spacing, FilledRings, Scoring != 100, typeface)
+                                   ? firstVisibleRing(*picture, n, cx, cy, Spacing, FilledRings, Scoring != unlabelledValue, typeface)
                                    : n;
     for (std::int32_t i = first; i >= 1; --i) {
         const RingKind kind = kindOf(i, FilledRings, BackColor, LineColor, FontColor);
         canvas.Brush.SetColor(kind.brush);
         canvas.Pen.Color = kind.pen;
         canvas.Font.Color = kind.label;
-        canvas.Font.Height = Div32(Spacing, 2);
+        canvas.Font.Height = Div32(Spacing, labelHeightDivisor);
         canvas.Pen.Width = kind.penWidth;
 
         const std::int32_t radius = Mul32(i, Spacing);
@@ -157,9 +175,9 @@ std::unique_ptr<TBitmap> DrawTarget(const QString& Heading, std::int32_t Side, s
                        paintedOverByInnerRings(i, Spacing, cx, cy));
 
         const std::int32_t value = Sub32(Scoring, Mul32(i - 1, Step));
-        const QString label = platform::IntToStr(value);
-        if (label == QLatin1String("100"))
+        if (value == unlabelledValue)
             continue;
+        const QString label = platform::IntToStr(value);
 
         // The middle of the band that this ring adds outside the previous one.
         const long double w = static_cast<long double>(radius) + Spacing / 2.0L - Spacing;
