@@ -36,8 +36,10 @@ void ShowExposed(QWidget& widget)
 
 std::unique_ptr<platform::TBitmap> Target(std::int32_t side)
 {
-    return renderer::DrawTarget(renderer::HeadingText(), side, platform::Round32(side / 10.0L / 2.0L * 0.9L), 10, 100, 3,
-                              platform::clWhite, platform::clBlack, platform::clBlack);
+    renderer::Target target;
+    target.side = side;
+    target.spacing = platform::Round32(side / 10.0L / 2.0L * 0.9L);
+    return renderer::DrawTarget(target);
 }
 
 // A preview area of the design size, shown, holding the picture.

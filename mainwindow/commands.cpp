@@ -11,21 +11,11 @@
 
 using namespace platform;
 
-namespace {
-
-std::unique_ptr<TBitmap> RenderTarget(const TargetSettings& settings)
-{
-    return renderer::DrawTarget(settings.Heading, settings.Side, settings.Spacing, settings.Step, settings.Scoring,
-                              settings.FilledRings, settings.BackColor, settings.LineColor, settings.FontColor);
-}
-
-} // namespace
-
 void TMainForm::Button1Click(QObject* /*Sender*/)
 {
     // A settings or renderer error leaves here, before the cue and with the
     // preview as it was.
-    std::unique_ptr<TBitmap> picture = RenderTarget(ReadTargetSettings());
+    std::unique_ptr<TBitmap> picture = renderer::DrawTarget(ReadTarget());
     PlaySound(QStringLiteral("shoot0.wav"), nullptr, SND_FILENAME | SND_ASYNC);
     Image1->Picture().Assign(*picture);
     picture.reset();
@@ -38,7 +28,7 @@ void TMainForm::Button2Click(QObject* /*Sender*/)
 {
     PlaySound(QStringLiteral("shoot1.wav"), nullptr, SND_FILENAME | SND_ASYNC);
     // The picture is released on every way out of the command.
-    const std::unique_ptr<TBitmap> picture = RenderTarget(ReadTargetSettings());
+    const std::unique_ptr<TBitmap> picture = renderer::DrawTarget(ReadTarget());
 
     if (!mainwindow::TargetPrinter) {
         MessageBox(this, mainwindow::NoPrinterText(), mainwindow::PrintErrorCaption(), MB_OK | MB_ICONERROR);

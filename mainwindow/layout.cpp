@@ -5,6 +5,8 @@
 #include "mainwindow/mainwindow.h"
 
 #include "mainwindow/texts.h"
+#include "platform/base/sysutils.h"
+#include "renderer/target.h"
 #include "renderer/texts.h"
 
 #include <QStringList>
@@ -105,8 +107,9 @@ Row row(Control* TMainForm::*component, Placement at, Content content, Tab tab)
 }
 
 // The settings column from top to bottom. A label's size is its design-time
-// size only: labels size themselves to their text.
-std::vector<Row> settingsColumn()
+// size only: labels size themselves to their text. The fields open with the
+// default target.
+std::vector<Row> settingsColumn(const renderer::Target& initial)
 {
     const QStringList scorings = {QStringLiteral("10"),  QStringLiteral("50"),  QStringLiteral("100"),
                                   QStringLiteral("150"), QStringLiteral("200"), QStringLiteral("500"),
@@ -115,17 +118,17 @@ std::vector<Row> settingsColumn()
     return {
         //  component             left top  width height  caption or initial content       tab order
         row(&TMainForm::Label1,    {16,  24, 115, 13}, Caption{SpacingCaption()}),
-        row(&TMainForm::SpinEdit1, {32,  48, 121, 22}, Spin{45, 0, 0},                    TabStop{1}),
+        row(&TMainForm::SpinEdit1, {32,  48, 121, 22}, Spin{initial.spacing, 0, 0},       TabStop{1}),
         row(&TMainForm::Label2,    {16,  88,  22, 13}, Caption{SideCaption()}),
-        row(&TMainForm::SpinEdit2, {32, 104, 121, 22}, Spin{1000, 0, 0},                  TabStop{2}),
+        row(&TMainForm::SpinEdit2, {32, 104, 121, 22}, Spin{initial.side, 0, 0},          TabStop{2}),
         row(&TMainForm::Label13,   {16, 136, 112, 13}, Caption{ResolutionCaption()}),
         row(&TMainForm::Label14,   {32, 152,  71, 13}, Caption{NoPageSize()}),
         row(&TMainForm::Label3,    {16, 176,  51, 16}, Caption{ScoringCaption()}),
-        row(&TMainForm::ComboBox1, {32, 192, 121, 21}, Entries{scorings, QStringLiteral("100")}, TabStop{5}),
+        row(&TMainForm::ComboBox1, {32, 192, 121, 21}, Entries{scorings, IntToStr(initial.scoring)}, TabStop{5}),
         row(&TMainForm::Label6,    {16, 224,  28, 13}, Caption{StepCaption()}),
-        row(&TMainForm::SpinEdit3, {32, 240, 121, 22}, Spin{10, 0, 0},                    TabStop{6}),
+        row(&TMainForm::SpinEdit3, {32, 240, 121, 22}, Spin{initial.step, 0, 0},          TabStop{6}),
         row(&TMainForm::Label7,    {16, 272, 132, 13}, Caption{FilledCaption()}),
-        row(&TMainForm::SpinEdit4, {32, 288, 121, 22}, Spin{3, 0, 0},                     TabStop{7}),
+        row(&TMainForm::SpinEdit4, {32, 288, 121, 22}, Spin{initial.filledRings, 0, 0},   TabStop{7}),
         row(&TMainForm::Label4,    {16, 320,  44, 13}, Caption{LineColourCaption()}),
         row(&TMainForm::Panel1,    {32, 336, 121, 41}, Swatch{},                          NoTabStop{3}),
         row(&TMainForm::Label5,    {16, 392,  43, 13}, Caption{BackColourCaption()}),
@@ -176,8 +179,9 @@ void BuildMainFormLayout(TMainForm& form)
     form.GroupBox1->setGeometry(0, 0, settingsColumnWidth, designClientHeight);
     SetAlign(form.GroupBox1, TAlign::alLeft);
 
+    const renderer::Target initial;
     std::vector<std::pair<int, QWidget*>> tabStops;
-    for (const Row& child : settingsColumn()) {
+    for (const Row& child : settingsColumn(initial)) {
         QWidget* control = child.create(form, form.GroupBox1);
         if (child.tabStop)
             tabStops.emplace_back(child.tabOrder, control);
@@ -191,11 +195,11 @@ void BuildMainFormLayout(TMainForm& form)
 
     // The colours live in the dialogs.
     form.Linie = new TColorDialog(&form);
-    form.Linie->Color = clBlack;
+    form.Linie->Color = initial.lineColour;
     form.Tlo = new TColorDialog(&form);
-    form.Tlo->Color = clWhite;
+    form.Tlo->Color = initial.backgroundColour;
     form.kolor_czcionki = new TColorDialog(&form);
-    form.kolor_czcionki->Color = clBlack;
+    form.kolor_czcionki->Color = initial.textColour;
 
     form.Label12->SetFont(linkFont());
     form.Label12->setCursor(Qt::PointingHandCursor);

@@ -3,7 +3,6 @@
 #include "mainwindow/texts.h"
 #include "platform/base/shell.h"
 #include "platform/base/sysutils.h"
-#include "renderer/texts.h"
 
 TMainForm* MainForm = nullptr;
 
@@ -47,29 +46,28 @@ void TMainForm::noteRead(QObject* source)
         OnSettingRead(source);
 }
 
-TargetSettings TMainForm::ReadTargetSettings()
+renderer::Target TMainForm::ReadTarget()
 {
-    TargetSettings settings;
-    settings.Heading = renderer::HeadingText();
+    renderer::Target target; // the heading is the fixed one
     noteRead(SpinEdit3);
-    settings.Step = SpinEdit3->Value();
+    target.step = SpinEdit3->Value();
     // Only the selected entry counts, never the text in the field; with none
     // selected the empty text fails to convert.
     noteRead(ComboBox1);
-    settings.Scoring = platform::StrToInt(ComboBox1->Items[ComboBox1->ItemIndex()]);
+    target.scoring = platform::StrToInt(ComboBox1->Items[ComboBox1->ItemIndex()]);
     noteRead(SpinEdit4);
-    settings.FilledRings = SpinEdit4->Value();
+    target.filledRings = SpinEdit4->Value();
     noteRead(Tlo);
-    settings.BackColor = Tlo->Color;
+    target.backgroundColour = Tlo->Color;
     noteRead(Linie);
-    settings.LineColor = Linie->Color;
+    target.lineColour = Linie->Color;
     noteRead(kolor_czcionki);
-    settings.FontColor = kolor_czcionki->Color;
+    target.textColour = kolor_czcionki->Color;
     noteRead(SpinEdit1);
-    settings.Spacing = SpinEdit1->Value();
+    target.spacing = SpinEdit1->Value();
     noteRead(SpinEdit2);
-    settings.Side = SpinEdit2->Value();
-    return settings;
+    target.side = SpinEdit2->Value();
+    return target;
 }
 
 std::int32_t TMainForm::ReadCopyCount()

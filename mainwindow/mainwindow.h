@@ -6,24 +6,12 @@
 #include "platform/widgets/dialogs.h"
 #include "platform/widgets/forms.h"
 #include "platform/graphics/graphics.h"
+#include "renderer/target.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
-
-// The nine arguments of DrawTarget as the window gives them.
-struct TargetSettings {
-    QString Heading;
-    std::int32_t Side = 0;
-    std::int32_t Spacing = 0;
-    std::int32_t Step = 0;
-    std::int32_t Scoring = 0;
-    std::int32_t FilledRings = 0;
-    platform::TColor BackColor = platform::clWhite;
-    platform::TColor LineColor = platform::clBlack;
-    platform::TColor FontColor = platform::clBlack;
-};
 
 class TMainForm : public platform::TForm {
     Q_OBJECT
@@ -72,11 +60,12 @@ public:
     void FormClose(QObject* Sender, platform::TCloseAction& Action);
     void Label12Click(QObject* Sender);
 
-    // The settings as both commands read them, in the order Step, Scoring,
-    // FilledRings, BackColor, LineColor, FontColor, Spacing, Side. A scoring
+    // The target as both commands read it from the settings: the fixed
+    // heading, and the controls read in the order step, scoring, filled
+    // rings, background, line and text colour, spacing, side. A scoring
     // without a selected entry raises the conversion error, and nothing after
     // it is read.
-    TargetSettings ReadTargetSettings();
+    renderer::Target ReadTarget();
     // The number of copies to print.
     std::int32_t ReadCopyCount();
 

@@ -55,11 +55,11 @@ struct RingKind {
     std::int32_t penWidth;
 };
 
-RingKind kindOf(std::int32_t ring, std::int32_t filledRings, TColor back, TColor line, TColor font)
+RingKind kindOf(std::int32_t ring, const Target& target)
 {
-    if (ring <= filledRings)
-        return {line, back, back, filledRingPenWidth};
-    return {back, line, font, openRingPenWidth};
+    if (ring <= target.filledRings)
+        return {target.lineColour, target.backgroundColour, target.backgroundColour, filledRingPenWidth};
+    return {target.backgroundColour, target.lineColour, target.textColour, openRingPenWidth};
 }
 
 // How many rings are examined for one that covers the whole picture. Without
@@ -124,63 +124,67 @@ QRect paintedOverByInnerRings(std::int32_t ring, std::int32_t spacing, std::int3
 
 } // namespace
 
-std::unique_ptr<TBitmap> DrawTarget(const QString& Heading, std::int32_t Side, std::int32_t Spacing,
-                                    std::int32_t Step, std::int32_t Scoring, std::int32_t FilledRings,
-                                    TColor BackColor, TColor LineColor, TColor FontColor)
+std::unique_ptr<TBitmap> DrawTarget(const Target& target)
 {
+    const std::int32_t side = target.side;
+    const std::int32_t spacing = target.spacing;
+    const std::int32_t step = target.step;
+    const std::int32_t scoring = target.scoring;
+
     const QString credit = CreditLine();
     const QString typeface(typefaceName);
 
     auto picture = std::make_unique<TBitmap>();
-    picture->SetWidth(Side);
-    picture->SetHeight(Side);
+    picture->SetWidth(side);
+    picture->SetHeight(side);
     TCanvas& canvas = picture->Canvas();
 
     // Background, then heading and credit line without a background box.
-    canvas.Brush.SetColor(BackColor);
-    canvas.FillRect(0, 0, Side, Side);
+    canvas.Brush.SetColor(target.backgroundColour);
+    canvas.FillRect(0, 0, side, side);
     canvas.Brush.Style = TBrushStyle::bsClear;
 
     const std::int32_t cx = picture->Width() / 2;
     const std::int32_t cy = picture->Height() / 2;
 
-    canvas.Font.Height = Side / headingHeightDivisor;
+    canvas.Font.Height = side / headingHeightDivisor;
     canvas.Font.Name = typeface;
-    canvas.Font.Color = FontColor;
-    canvas.TextOut(Sub32(cx, canvas.TextWidth(Heading) / 2), headingTop, Heading);
+    canvas.Font.Color = target.textColour;
+    canvas.TextOut(Sub32(cx, canvas.TextWidth(target.heading) / 2), headingTop, target.heading);
 
-    canvas.Font.Height = Side / creditHeightDivisor;
+    canvas.Font.Height = side / creditHeightDivisor;
     canvas.TextOut(Sub32(picture->Width(), canvas.TextWidth(credit)), Sub32(picture->Height(), canvas.TextHeight(credit)),
                    credit);
 
-    const std::int32_t n = Round32(platform::Divide(Scoring, Step));
+    const std::int32_t n = Round32(platform::Divide(scoring, step));
     if (n < 1)
         return picture;
 
     // Ordinary targets are drawn ring by ring; only very many rings are cut
     // down to the ones that can show.
-    const std::int32_t first = n > detail::RingSkipThreshold()
-                                   ? firstVisibleRing(*picture, n, cx, cy, Spacing, FilledRings, Scoring != unlabelledValue, typeface)
-                                   : n;
+    const std::int32_t first =
+        n > detail::RingSkipThreshold()
+            ? firstVisibleRing(*picture, n, cx, cy, spacing, target.filledRings, scoring != unlabelledValue, typeface)
+            : n;
     for (std::int32_t i = first; i >= 1; --i) {
-        const RingKind kind = kindOf(i, FilledRings, BackColor, LineColor, FontColor);
+        const RingKind kind = kindOf(i, target);
         canvas.Brush.SetColor(kind.brush);
         canvas.Pen.Color = kind.pen;
         canvas.Font.Color = kind.label;
-        canvas.Font.Height = Div32(Spacing, labelHeightDivisor);
+        canvas.Font.Height = Div32(spacing, labelHeightDivisor);
         canvas.Pen.Width = kind.penWidth;
 
-        const std::int32_t radius = Mul32(i, Spacing);
+        const std::int32_t radius = Mul32(i, spacing);
         canvas.Ellipse(Sub32(cx, radius), Sub32(cy, radius), Add32(cx, radius), Add32(cy, radius),
-                       paintedOverByInnerRings(i, Spacing, cx, cy));
+                       paintedOverByInnerRings(i, spacing, cx, cy));
 
-        const std::int32_t value = Sub32(Scoring, Mul32(i - 1, Step));
+        const std::int32_t value = Sub32(scoring, Mul32(i - 1, step));
         if (value == unlabelledValue)
             continue;
         const QString label = platform::IntToStr(value);
 
         // The middle of the band that this ring adds outside the previous one.
-        const long double w = static_cast<long double>(radius) + Spacing / 2.0L - Spacing;
+        const long double w = static_cast<long double>(radius) + spacing / 2.0L - spacing;
         auto halfWidth = [&] { return canvas.TextWidth(label) / 2; };
         auto halfHeight = [&] { return canvas.TextHeight(label) / 2; };
         std::int32_t tw = halfWidth(), th = halfHeight();

@@ -22,9 +22,7 @@ int main(int argc, char** argv)
     MainForm = &form;
     form.DoCreate();
     if (argc > 2 && QByteArray(argv[2]) == "target") {
-        const TargetSettings s = form.ReadTargetSettings();
-        const auto picture = renderer::DrawTarget(s.Heading, s.Side, s.Spacing, s.Step, s.Scoring, s.FilledRings,
-                                                s.BackColor, s.LineColor, s.FontColor);
+        const auto picture = renderer::DrawTarget(form.ReadTarget());
         form.Image1->Picture().Assign(*picture);
         form.Panel1->SetColor(form.Linie->Color);
         form.Panel2->SetColor(form.Tlo->Color);

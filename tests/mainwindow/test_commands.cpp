@@ -20,11 +20,13 @@ using testsupport::Cue;
 
 namespace {
 
+// The target the window renders when only its side and spacing were changed.
 QImage render(std::int32_t side, std::int32_t spacing)
 {
-    return renderer::DrawTarget(QStringLiteral("TARCZA STRZELECKA"), side, spacing, 10, 100, 3, clWhite, clBlack, clBlack)
-        ->Image()
-        .convertToFormat(QImage::Format_RGB32);
+    renderer::Target target;
+    target.side = side;
+    target.spacing = spacing;
+    return renderer::DrawTarget(target)->Image().convertToFormat(QImage::Format_RGB32);
 }
 
 // A white page of `page` pixels with `picture` drawn unscaled at `at`, cut at

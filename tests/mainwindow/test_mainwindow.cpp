@@ -264,16 +264,18 @@ private slots:
 
     void settingsUntouched()
     {
-        const TargetSettings settings = form_->ReadTargetSettings();
-        QCOMPARE(settings.Heading, QStringLiteral("TARCZA STRZELECKA"));
-        QCOMPARE(settings.Scoring, 100);
-        QCOMPARE(settings.Step, 10);
-        QCOMPARE(settings.FilledRings, 3);
-        QCOMPARE(settings.BackColor, TColor(0x00FFFFFF));
-        QCOMPARE(settings.LineColor, TColor(0));
-        QCOMPARE(settings.FontColor, TColor(0));
-        QCOMPARE(settings.Side, form_->SpinEdit2->Value());
-        QCOMPARE(settings.Spacing, form_->SpinEdit1->Value());
+        const renderer::Target target = form_->ReadTarget();
+        QCOMPARE(target.heading, QStringLiteral("TARCZA STRZELECKA"));
+        QCOMPARE(target.scoring, 100);
+        QCOMPARE(target.step, 10);
+        QCOMPARE(target.filledRings, 3);
+        QCOMPARE(target.backgroundColour, TColor(0x00FFFFFF));
+        QCOMPARE(target.lineColour, TColor(0));
+        QCOMPARE(target.textColour, TColor(0));
+        QCOMPARE(target.side, form_->SpinEdit2->Value());
+        QCOMPARE(target.spacing, form_->SpinEdit1->Value());
+        // Without a printer object the window keeps the default target whole.
+        QCOMPARE(target, renderer::Target{});
         QCOMPARE(form_->ReadCopyCount(), 0);
     }
 
@@ -290,15 +292,15 @@ private slots:
         form_->kolor_czcionki->Color = 0x00FF0000;
         // The swatches are never read.
         form_->Panel1->SetColor(clWhite);
-        const TargetSettings settings = form_->ReadTargetSettings();
-        QCOMPARE(settings.Spacing, -12);
-        QCOMPARE(settings.Side, 2480);
-        QCOMPARE(settings.Step, 0);
-        QCOMPARE(settings.FilledRings, 0);
-        QCOMPARE(settings.Scoring, 1000);
-        QCOMPARE(settings.LineColor, TColor(0x000000FF));
-        QCOMPARE(settings.BackColor, TColor(0x0000FF00));
-        QCOMPARE(settings.FontColor, TColor(0x00FF0000));
+        const renderer::Target target = form_->ReadTarget();
+        QCOMPARE(target.spacing, -12);
+        QCOMPARE(target.side, 2480);
+        QCOMPARE(target.step, 0);
+        QCOMPARE(target.filledRings, 0);
+        QCOMPARE(target.scoring, 1000);
+        QCOMPARE(target.lineColour, TColor(0x000000FF));
+        QCOMPARE(target.backgroundColour, TColor(0x0000FF00));
+        QCOMPARE(target.textColour, TColor(0x00FF0000));
         QCOMPARE(form_->ReadCopyCount(), 7);
         // Reading changes no text.
         QCOMPARE(form_->SpinEdit4->Text(), QStringLiteral("abc"));
@@ -318,13 +320,13 @@ private slots:
             else
                 read.append(source->objectName());
         };
-        form_->ReadTargetSettings();
+        form_->ReadTarget();
         QCOMPARE(read, (QStringList{"SpinEdit3", "ComboBox1", "SpinEdit4", "Tlo", "Linie", "kolor_czcionki",
                                     "SpinEdit1", "SpinEdit2"}));
         // Without a selected scoring the reading stops at it.
         read.clear();
         form_->ComboBox1->SetItemIndex(-1);
-        QVERIFY_THROWS_EXCEPTION(EConvertError, form_->ReadTargetSettings());
+        QVERIFY_THROWS_EXCEPTION(EConvertError, form_->ReadTarget());
         QCOMPARE(read, (QStringList{"SpinEdit3", "ComboBox1"}));
     }
 
@@ -352,11 +354,11 @@ private slots:
             QTest::keyClick(form_->ComboBox1, Qt::Key(key));
         QTest::keyClicks(form_->ComboBox1, typed);
         // "Generuj" takes the focus before its command reads the settings.
-        std::optional<TargetSettings> settings;
+        std::optional<renderer::Target> target;
         QString error;
         form_->Button1->OnClick = [&](QObject*) {
             try {
-                settings = form_->ReadTargetSettings();
+                target = form_->ReadTarget();
             } catch (const EConvertError& failure) {
                 error = failure.Message();
             }
@@ -364,11 +366,11 @@ private slots:
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         QCOMPARE(form_->ComboBox1->Text(), text);
         if (scoring < 0) {
-            QVERIFY(!settings);
+            QVERIFY(!target);
             QCOMPARE(error, QStringLiteral("'' is not a valid integer value"));
         } else {
-            QVERIFY(settings);
-            QCOMPARE(settings->Scoring, scoring);
+            QVERIFY(target);
+            QCOMPARE(target->scoring, scoring);
         }
     }
 
@@ -381,7 +383,7 @@ private slots:
         const QModelIndex entry = form_->ComboBox1->model()->index(6, 0);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
         QTRY_VERIFY(!list->window()->isVisible());
-        QCOMPARE(form_->ReadTargetSettings().Scoring, 1000);
+        QCOMPARE(form_->ReadTarget().scoring, 1000);
     }
 
     // Leaving a spin edit: only the copy count has limits.
@@ -481,8 +483,8 @@ private slots:
         const TColor expected = confirmed ? TColor(0x000000FF) : before;
         QCOMPARE(dialog->Color, expected);
         QCOMPARE(panel->Color(), expected);
-        const TargetSettings settings = form_->ReadTargetSettings();
-        const TColor read[] = {settings.LineColor, settings.BackColor, settings.FontColor};
+        const renderer::Target target = form_->ReadTarget();
+        const TColor read[] = {target.lineColour, target.backgroundColour, target.textColour};
         QCOMPARE(read[swatch - 1], expected);
         // The other two are untouched.
         for (int other = 0; other < 3; ++other)

@@ -16,11 +16,13 @@ using namespace testsupport;
 
 namespace {
 
+// The target the window renders when only its side and spacing were changed.
 QImage render(std::int32_t side, std::int32_t spacing)
 {
-    return renderer::DrawTarget(QStringLiteral("TARCZA STRZELECKA"), side, spacing, 10, 100, 3, clWhite, clBlack, clBlack)
-        ->Image()
-        .convertToFormat(QImage::Format_RGB32);
+    renderer::Target target;
+    target.side = side;
+    target.spacing = spacing;
+    return renderer::DrawTarget(target)->Image().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace

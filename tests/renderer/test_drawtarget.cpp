@@ -17,14 +17,11 @@ using Op = CanvasCall::Op;
 
 namespace {
 
-struct Params {
-    std::int32_t side = 1000, spacing = 45, step = 10, scoring = 100, filled = 3;
-    TColor back = clWhite, line = clBlack, font = clBlack;
-};
+using Params = renderer::Target;
 
 std::unique_ptr<TBitmap> render(const Params& p)
 {
-    return DrawTarget(renderer::HeadingText(), p.side, p.spacing, p.step, p.scoring, p.filled, p.back, p.line, p.font);
+    return DrawTarget(p);
 }
 
 std::vector<CanvasCall> record(const Params& p)
@@ -204,7 +201,7 @@ private slots:
         QFETCH(int, filled);
         QFETCH(int, filledCount);
         Params p;
-        p.filled = filled;
+        p.filledRings = filled;
         int count = 0;
         for (const CanvasCall& e : only(record(p), Op::Ellipse))
             count += e.pen.Width == 5 && e.brush.Color == clBlack;
@@ -343,9 +340,9 @@ private slots:
         Params p;
         p.side = 600;
         p.spacing = 20;
-        p.back = 0x00FFFF; // yellow
-        p.line = 0x800000; // navy
-        p.font = 0x0000FF; // red
+        p.backgroundColour = 0x00FFFF; // yellow
+        p.lineColour = 0x800000; // navy
+        p.textColour = 0x0000FF; // red
         const auto picture = render(p);
         const QImage& image = picture->Image();
         QCOMPARE(testsupport::PixelAt(image, 300, 300), TColor(0x800000));
@@ -374,7 +371,7 @@ private slots:
         p.spacing = spacing;
         p.scoring = scoring;
         p.step = 1;
-        p.filled = 150;
+        p.filledRings = 150;
         std::int32_t& threshold = renderer::detail::RingSkipThreshold();
         const std::int32_t saved = threshold;
         threshold = 10;
