@@ -23,7 +23,7 @@ int RunProgram(const char* programName)
 
     // 4. The main window is built from its layout; its create handler runs
     //    at the end of construction, before the window is shown.
-    Application->CreateForm(MainForm);
+    Application->CreateForm(mainwindow::TheWindow);
 
     // 5. The window is shown and the message loop runs until the close
     //    handler's quit request ends it.

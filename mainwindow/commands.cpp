@@ -11,33 +11,35 @@
 
 using namespace platform;
 
-void TMainForm::Button1Click(QObject* /*Sender*/)
+namespace mainwindow {
+
+void MainWindow::Generate(QObject* /*Sender*/)
 {
     // A settings or renderer error leaves here, before the cue and with the
     // preview as it was.
     std::unique_ptr<TBitmap> picture = renderer::DrawTarget(ReadTarget());
     PlaySound(QStringLiteral("shoot0.wav"), nullptr, SND_FILENAME | SND_ASYNC);
-    Image1->Picture().Assign(*picture);
+    Preview->Picture().Assign(*picture);
     picture.reset();
     // The preview repaints, and input queued during the render runs, before
     // the command returns (a second click renders again, nested here).
     platform::ProcessMessages();
 }
 
-void TMainForm::Button2Click(QObject* /*Sender*/)
+void MainWindow::Print(QObject* /*Sender*/)
 {
     PlaySound(QStringLiteral("shoot1.wav"), nullptr, SND_FILENAME | SND_ASYNC);
     // The picture is released on every way out of the command.
     const std::unique_ptr<TBitmap> picture = renderer::DrawTarget(ReadTarget());
 
-    if (!mainwindow::TargetPrinter) {
-        MessageBox(this, mainwindow::NoPrinterText(), mainwindow::PrintErrorCaption(), MB_OK | MB_ICONERROR);
+    if (!TargetPrinter) {
+        MessageBox(this, NoPrinterText(), PrintErrorCaption(), MB_OK | MB_ICONERROR);
         return;
     }
-    TPrinter& printer = *mainwindow::TargetPrinter;
+    TPrinter& printer = *TargetPrinter;
 
     printer.SetCopies(ReadCopyCount());
-    printer.Title = mainwindow::JobTitle(printer.Copies());
+    printer.Title = JobTitle(printer.Copies());
     printer.SetOrientation(TPrinterOrientation::poPortrait);
     printer.BeginDoc();
 
@@ -64,3 +66,5 @@ void TMainForm::Button2Click(QObject* /*Sender*/)
         throw;
     }
 }
+
+} // namespace mainwindow

@@ -4,74 +4,78 @@
 #include "platform/base/shell.h"
 #include "platform/base/sysutils.h"
 
-TMainForm* MainForm = nullptr;
+namespace mainwindow {
 
-TMainForm::TMainForm(QWidget* parent) : TForm(parent)
+MainWindow* TheWindow = nullptr;
+
+MainWindow::MainWindow(QWidget* parent) : TForm(parent)
 {
-    BuildMainFormLayout(*this);
+    BuildLayout(*this);
 }
 
-void TMainForm::chooseColour(platform::TColorDialog* dialog, platform::TPanel* swatch)
+void MainWindow::chooseColour(platform::TColorDialog* dialog, platform::TPanel* swatch)
 {
     // The colour lives in the dialog; the swatch only mirrors it.
     if (dialog->Execute())
         swatch->SetColor(dialog->Color);
 }
 
-void TMainForm::Panel1Click(QObject*)
+void MainWindow::ChooseLineColour(QObject*)
 {
-    chooseColour(Linie, Panel1);
+    chooseColour(LineColourDialog, LineColourSwatch);
 }
 
-void TMainForm::Panel2Click(QObject*)
+void MainWindow::ChooseBackgroundColour(QObject*)
 {
-    chooseColour(Tlo, Panel2);
+    chooseColour(BackgroundColourDialog, BackgroundColourSwatch);
 }
 
-void TMainForm::Panel3Click(QObject*)
+void MainWindow::ChooseTextColour(QObject*)
 {
-    chooseColour(kolor_czcionki, Panel3);
+    chooseColour(TextColourDialog, TextColourSwatch);
 }
 
-void TMainForm::Label12Click(QObject*)
+void MainWindow::OpenHomePage(QObject*)
 {
     // If nothing opens the address, nothing is reported.
-    platform::ShellExecute(this, QStringLiteral("open"), mainwindow::HomePageAddress(), QString(), QString(),
+    platform::ShellExecute(this, QStringLiteral("open"), HomePageAddress(), QString(), QString(),
                            platform::SW_SHOW);
 }
 
-void TMainForm::noteRead(QObject* source)
+void MainWindow::noteRead(QObject* source)
 {
     if (OnSettingRead)
         OnSettingRead(source);
 }
 
-renderer::Target TMainForm::ReadTarget()
+renderer::Target MainWindow::ReadTarget()
 {
     renderer::Target target; // the heading is the fixed one
-    noteRead(SpinEdit3);
-    target.step = SpinEdit3->Value();
+    noteRead(StepField);
+    target.step = StepField->Value();
     // Only the selected entry counts, never the text in the field; with none
     // selected the empty text fails to convert.
-    noteRead(ComboBox1);
-    target.scoring = platform::StrToInt(ComboBox1->Items[ComboBox1->ItemIndex()]);
-    noteRead(SpinEdit4);
-    target.filledRings = SpinEdit4->Value();
-    noteRead(Tlo);
-    target.backgroundColour = Tlo->Color;
-    noteRead(Linie);
-    target.lineColour = Linie->Color;
-    noteRead(kolor_czcionki);
-    target.textColour = kolor_czcionki->Color;
-    noteRead(SpinEdit1);
-    target.spacing = SpinEdit1->Value();
-    noteRead(SpinEdit2);
-    target.side = SpinEdit2->Value();
+    noteRead(ScoringBox);
+    target.scoring = platform::StrToInt(ScoringBox->Items[ScoringBox->ItemIndex()]);
+    noteRead(FilledRingsField);
+    target.filledRings = FilledRingsField->Value();
+    noteRead(BackgroundColourDialog);
+    target.backgroundColour = BackgroundColourDialog->Color;
+    noteRead(LineColourDialog);
+    target.lineColour = LineColourDialog->Color;
+    noteRead(TextColourDialog);
+    target.textColour = TextColourDialog->Color;
+    noteRead(SpacingField);
+    target.spacing = SpacingField->Value();
+    noteRead(SideField);
+    target.side = SideField->Value();
     return target;
 }
 
-std::int32_t TMainForm::ReadCopyCount()
+std::int32_t MainWindow::ReadCopyCount()
 {
-    noteRead(SpinEdit5);
-    return SpinEdit5->Value();
+    noteRead(CopiesField);
+    return CopiesField->Value();
 }
+
+} // namespace mainwindow

@@ -52,9 +52,9 @@ public:
         mainwindow::InitializeModule();
         platform::Application->Initialize();
         platform::Application->SetTitle(renderer::ApplicationTitleText());
-        platform::Application->CreateForm(MainForm);
-        MainForm->show();
-        if (!QTest::qWaitForWindowExposed(MainForm))
+        platform::Application->CreateForm(mainwindow::TheWindow);
+        mainwindow::TheWindow->show();
+        if (!QTest::qWaitForWindowExposed(mainwindow::TheWindow))
             qWarning("the main window was not shown");
     }
     ~Window()
@@ -65,11 +65,11 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    TMainForm& operator*() const { return *MainForm; }
-    TMainForm* operator->() const { return MainForm; }
+    mainwindow::MainWindow& operator*() const { return *mainwindow::TheWindow; }
+    mainwindow::MainWindow* operator->() const { return mainwindow::TheWindow; }
 
-    void generate() const { QTest::mouseClick(MainForm->Button1, Qt::LeftButton); }
-    void print() const { QTest::mouseClick(MainForm->Button2, Qt::LeftButton); }
+    void generate() const { QTest::mouseClick(mainwindow::TheWindow->GenerateButton, Qt::LeftButton); }
+    void print() const { QTest::mouseClick(mainwindow::TheWindow->PrintButton, Qt::LeftButton); }
 };
 
 struct ToolResult {
