@@ -2,7 +2,7 @@
 // renders it again and prints it centred on the printable area, unscaled.
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/module.h"
-#include "mainwindow/commandtexts.h"
+#include "mainwindow/texts.h"
 #include "platform/base/events.h"
 #include "platform/widgets/msgbox.h"
 #include "platform/sound/sound.h"

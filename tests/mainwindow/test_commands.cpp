@@ -1,7 +1,6 @@
 // "Generuj" and "Drukuj" pressed on the main window, with the in-memory
 // print system: what reaches the preview and the printer, the cues, and
 // every way the commands fail.
-#include "mainwindow/commandtexts.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/module.h"
 #include "platform/widgets/application.h"
