@@ -2,7 +2,7 @@
 
 namespace cli {
 
-bool ParseHexColor(const QString& text, platform::TColor& color)
+bool ParseHexColour(const QString& text, platform::TColor& colour)
 {
     const QString digits = text.startsWith(QLatin1Char('#')) ? text.mid(1) : text;
     if (digits.size() != 6)
@@ -12,7 +12,7 @@ bool ParseHexColor(const QString& text, platform::TColor& color)
             return false;
     const std::uint32_t rgb = digits.toUInt(nullptr, 16);
     // RRGGBB on the command line, 0x00BBGGRR inside.
-    color = ((rgb >> 16) & 0xFFu) | (rgb & 0xFF00u) | ((rgb & 0xFFu) << 16);
+    colour = ((rgb >> 16) & 0xFFu) | (rgb & 0xFF00u) | ((rgb & 0xFFu) << 16);
     return true;
 }
 
@@ -85,17 +85,17 @@ ParseResult ParseOptions(const QStringList& arguments)
         const IntegerOption integers[] = {{"--side", &t.side},       {"--spacing", &t.spacing},
                                           {"--step", &t.step},       {"--scoring", &t.scoring},
                                           {"--filled", &t.filledRings}, {"--dpi", &o.dpi}};
-        struct ColorOption {
+        struct ColourOption {
             const char* name;
             platform::TColor* target;
         };
-        const ColorOption colors[] = {
+        const ColourOption colours[] = {
             {"--background", &t.backgroundColour}, {"--lines", &t.lineColour}, {"--text", &t.textColour}};
         const bool known = name == QLatin1String("--heading") || name == QLatin1String("-o") ||
                            std::any_of(std::begin(integers), std::end(integers),
                                        [&](const IntegerOption& x) { return name == QLatin1String(x.name); }) ||
-                           std::any_of(std::begin(colors), std::end(colors),
-                                       [&](const ColorOption& x) { return name == QLatin1String(x.name); });
+                           std::any_of(std::begin(colours), std::end(colours),
+                                       [&](const ColourOption& x) { return name == QLatin1String(x.name); });
         if (!known)
             return fail(QStringLiteral("nieznana opcja: %1").arg(arguments[i]));
         if (!inlineValue) {
@@ -119,10 +119,10 @@ ParseResult ParseOptions(const QStringList& arguments)
             if (!platform::TryStrToInt(value, *option.target))
                 return fail(QStringLiteral("wartość opcji %1 nie jest liczbą całkowitą: '%2'").arg(name, value));
         }
-        for (const ColorOption& option : colors) {
+        for (const ColourOption& option : colours) {
             if (name != QLatin1String(option.name))
                 continue;
-            if (!ParseHexColor(value, *option.target))
+            if (!ParseHexColour(value, *option.target))
                 return fail(QStringLiteral("wartość opcji %1 nie jest kolorem RRGGBB: '%2'").arg(name, value));
         }
     }

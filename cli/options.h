@@ -32,6 +32,6 @@ ParseResult ParseOptions(const QStringList& arguments);
 QString HelpText();
 
 // "RRGGBB" (an optional leading "#") as a colour; false when it is not one.
-bool ParseHexColor(const QString& text, platform::TColor& color);
+bool ParseHexColour(const QString& text, platform::TColor& colour);
 
 } // namespace cli
