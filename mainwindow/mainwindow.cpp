@@ -42,39 +42,24 @@ void MainWindow::OpenHomePage(QObject*)
                            platform::SW_SHOW);
 }
 
-void MainWindow::noteRead(QObject* source)
-{
-    if (OnSettingRead)
-        OnSettingRead(source);
-}
-
 renderer::Target MainWindow::ReadTarget()
 {
     renderer::Target target; // the heading is the fixed one
-    noteRead(StepField);
     target.step = StepField->Value();
     // Only the selected entry counts, never the text in the field; with none
     // selected the empty text fails to convert.
-    noteRead(ScoringBox);
     target.scoring = platform::StrToInt(ScoringBox->Items[ScoringBox->ItemIndex()]);
-    noteRead(FilledRingsField);
     target.filledRings = FilledRingsField->Value();
-    noteRead(BackgroundColourDialog);
     target.backgroundColour = BackgroundColourDialog->Color;
-    noteRead(LineColourDialog);
     target.lineColour = LineColourDialog->Color;
-    noteRead(TextColourDialog);
     target.textColour = TextColourDialog->Color;
-    noteRead(SpacingField);
     target.spacing = SpacingField->Value();
-    noteRead(SideField);
     target.side = SideField->Value();
     return target;
 }
 
 std::int32_t MainWindow::ReadCopyCount()
 {
-    noteRead(CopiesField);
     return CopiesField->Value();
 }
 

@@ -11,7 +11,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
 namespace mainwindow {
 
@@ -80,13 +79,8 @@ public:
     // The number of copies to print.
     std::int32_t ReadCopyCount();
 
-    // Told of every control or dialog the settings are read from, as it is
-    // read (for tests of the order of reading).
-    std::function<void(QObject* Source)> OnSettingRead;
-
 private:
     void chooseColour(platform::TColorDialog* dialog, platform::TPanel* swatch);
-    void noteRead(QObject* source);
 };
 
 // Builds the window's controls from its layout and binds its events.

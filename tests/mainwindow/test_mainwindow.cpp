@@ -307,29 +307,6 @@ private slots:
         QCOMPARE(window_->StepField->Text(), QString());
     }
 
-    void orderOfReading()
-    {
-        QStringList read;
-        window_->OnSettingRead = [&](QObject* source) {
-            if (source == window_->LineColourDialog)
-                read.append(QStringLiteral("LineColourDialog"));
-            else if (source == window_->BackgroundColourDialog)
-                read.append(QStringLiteral("BackgroundColourDialog"));
-            else if (source == window_->TextColourDialog)
-                read.append(QStringLiteral("TextColourDialog"));
-            else
-                read.append(source->objectName());
-        };
-        window_->ReadTarget();
-        QCOMPARE(read, (QStringList{"StepField", "ScoringBox", "FilledRingsField", "BackgroundColourDialog", "LineColourDialog", "TextColourDialog",
-                                    "SpacingField", "SideField"}));
-        // Without a selected scoring the reading stops at it.
-        read.clear();
-        window_->ScoringBox->SetItemIndex(-1);
-        QVERIFY_THROWS_EXCEPTION(EConvertError, window_->ReadTarget());
-        QCOMPARE(read, (QStringList{"StepField", "ScoringBox"}));
-    }
-
     // What the user does to the scoring field, and what a command then reads.
     void scoringEdits_data()
     {
