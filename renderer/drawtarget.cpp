@@ -20,14 +20,6 @@ QString CreditLine()
            QLatin1Char('"');
 }
 
-namespace detail {
-std::int32_t& RingSkipThreshold()
-{
-    static std::int32_t threshold = 4096;
-    return threshold;
-}
-} // namespace detail
-
 namespace {
 
 // The typeface asked for by name for every text of the target; where it is
@@ -62,6 +54,13 @@ RingKind kindOf(std::int32_t ring, const Target& target)
     return {target.backgroundColour, target.lineColour, target.textColour, openRingPenWidth};
 }
 
+// Above this many rings the rings that cannot show are left out; ordinary
+// targets are drawn ring by ring.
+constexpr std::int32_t ringSkipThreshold = 4096;
+// A ring worth 100 (which has no labels) is never the innermost one of so
+// many rings: an innermost ring worth 100 means at most 100 rings.
+static_assert(ringSkipThreshold >= unlabelledValue);
+
 // How many rings are examined for one that covers the whole picture. Without
 // overflow a covering ring comes within the picture's half-diagonal divided
 // by |Spacing| rings, which is below this for any picture that can be had.
@@ -79,20 +78,19 @@ constexpr std::int32_t stackedRingLimit = 4096;
 // again, so the rings outside the innermost ring that covers the whole
 // picture can be left out without changing a pixel.
 std::int32_t firstVisibleRing(const TBitmap& picture, std::int32_t n, std::int32_t cx, std::int32_t cy,
-                              std::int32_t spacing, std::int32_t filledRings, bool innermostLabelled,
-                              const QString& labelFont)
+                              std::int32_t spacing, std::int32_t filledRings, const QString& labelFont)
 {
     if (spacing == 0) {
         // Every ring shrinks to the centre and its four labels are one box
         // there. The values share one sign and ring 1 has the largest
         // magnitude, so with digits of equal width its box is at least as
         // wide as any other, covers them, and is the only one that shows
-        // (ring 2 when ring 1, worth 100, has no labels).
+        // (ring 1 is labelled: with this many rings it is not worth 100).
         platform::TFont font;
         font.Name = labelFont;
         font.Height = 0;
         if (platform::DigitsHaveEqualWidths(font))
-            return innermostLabelled ? 1 : std::min(n, 2);
+            return 1;
         return std::min(n, stackedRingLimit);
     }
     const QRect bounds(0, 0, picture.Width(), picture.Height());
@@ -160,12 +158,9 @@ std::unique_ptr<TBitmap> DrawTarget(const Target& target)
     if (n < 1)
         return picture;
 
-    // Ordinary targets are drawn ring by ring; only very many rings are cut
-    // down to the ones that can show.
+    // Only very many rings are cut down to the ones that can show.
     const std::int32_t first =
-        n > detail::RingSkipThreshold()
-            ? firstVisibleRing(*picture, n, cx, cy, spacing, target.filledRings, scoring != unlabelledValue, typeface)
-            : n;
+        n > ringSkipThreshold ? firstVisibleRing(*picture, n, cx, cy, spacing, target.filledRings, typeface) : n;
     for (std::int32_t i = first; i >= 1; --i) {
         const RingKind kind = kindOf(i, target);
         canvas.Brush.SetColor(kind.brush);

@@ -25,10 +25,4 @@ std::unique_ptr<platform::TBitmap> DrawTarget(const Target& target);
 // The credit line drawn in the bottom-right corner.
 QString CreditLine();
 
-namespace detail {
-// Above this many rings the renderer leaves out the rings that cannot show.
-// Tests raise it to compare against drawing every ring.
-std::int32_t& RingSkipThreshold();
-} // namespace detail
-
 } // namespace renderer
