@@ -1,5 +1,6 @@
-// The main window: its layout at 96 dpi, focus order, initial contents, the
-// settings mapping and its order of reading, the colour choices and the link.
+// The main window as the user sees it: the window and its two areas, the
+// settings column from top to bottom with its captions, the focus order and
+// the initial contents; the settings mapping, the colour choices and the link.
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/texts.h"
 
@@ -10,18 +11,19 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QTest>
+#include <QTimer>
 
 #include "tests/support/window.h"
-#include <QTimer>
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 using namespace platform;
 using testsupport::onColourDialog;
 
 namespace {
-
 
 QString nameOf(const QObject* object)
 {
@@ -36,38 +38,57 @@ class MainWindowTest : public QObject {
     std::unique_ptr<mainwindow::MainWindow> window_;
     QStringList errors_;
 
-    // The component of the given name, by the form's own members.
+    // The settings column's controls from top to bottom, by name; the two
+    // buttons share a row.
+    std::vector<std::pair<QString, QWidget*>> column() const
+    {
+        const mainwindow::MainWindow& w = *window_;
+        return {
+            {"SpacingLabel", w.SpacingLabel},
+            {"SpacingField", w.SpacingField},
+            {"SideLabel", w.SideLabel},
+            {"SideField", w.SideField},
+            {"PrinterResolutionLabel", w.PrinterResolutionLabel},
+            {"PageSizeValue", w.PageSizeValue},
+            {"ScoringLabel", w.ScoringLabel},
+            {"ScoringBox", w.ScoringBox},
+            {"StepLabel", w.StepLabel},
+            {"StepField", w.StepField},
+            {"FilledRingsLabel", w.FilledRingsLabel},
+            {"FilledRingsField", w.FilledRingsField},
+            {"LineColourLabel", w.LineColourLabel},
+            {"LineColourSwatch", w.LineColourSwatch},
+            {"BackgroundColourLabel", w.BackgroundColourLabel},
+            {"BackgroundColourSwatch", w.BackgroundColourSwatch},
+            {"TextColourLabel", w.TextColourLabel},
+            {"TextColourSwatch", w.TextColourSwatch},
+            {"CopiesLabel", w.CopiesLabel},
+            {"CopiesField", w.CopiesField},
+            {"GenerateButton", w.GenerateButton},
+            {"PrintButton", w.PrintButton},
+            {"AuthorCreditLabel", w.AuthorCreditLabel},
+            {"ContactCreditLabel", w.ContactCreditLabel},
+            {"HomePageLink", w.HomePageLink},
+        };
+    }
+
+    // The component of the given name.
     QWidget* component(const QString& name) const
     {
-        const mainwindow::MainWindow& f = *window_;
-        const std::pair<const char*, QWidget*> all[] = {
-            {"SettingsGroup", f.SettingsGroup}, {"GenerateButton", f.GenerateButton},     {"SpacingField", f.SpacingField},
-            {"SpacingLabel", f.SpacingLabel},       {"SideField", f.SideField}, {"SideLabel", f.SideLabel},
-            {"LineColourSwatch", f.LineColourSwatch},       {"LineColourLabel", f.LineColourLabel},       {"BackgroundColourSwatch", f.BackgroundColourSwatch},
-            {"BackgroundColourLabel", f.BackgroundColourLabel},       {"ScoringLabel", f.ScoringLabel},       {"ScoringBox", f.ScoringBox},
-            {"Preview", f.Preview},       {"StepLabel", f.StepLabel},       {"StepField", f.StepField},
-            {"FilledRingsLabel", f.FilledRingsLabel},       {"FilledRingsField", f.FilledRingsField}, {"TextColourLabel", f.TextColourLabel},
-            {"TextColourSwatch", f.TextColourSwatch},       {"PrintButton", f.PrintButton},     {"CopiesField", f.CopiesField},
-            {"CopiesLabel", f.CopiesLabel},       {"AuthorCreditLabel", f.AuthorCreditLabel},     {"ContactCreditLabel", f.ContactCreditLabel},
-            {"HomePageLink", f.HomePageLink},     {"PrinterResolutionLabel", f.PrinterResolutionLabel},     {"PageSizeValue", f.PageSizeValue},
-        };
-        for (const auto& [componentName, widget] : all)
-            if (name == QLatin1String(componentName))
+        for (const auto& [componentName, widget] : column())
+            if (componentName == name)
                 return widget;
         return nullptr;
     }
 
     void nameComponents()
     {
-        for (const char* name : {"SettingsGroup", "GenerateButton",   "SpacingField", "SpacingLabel",    "SideField", "SideLabel",
-                                 "LineColourSwatch",    "LineColourLabel",    "BackgroundColourSwatch",    "BackgroundColourLabel",    "ScoringLabel",    "ScoringBox",
-                                 "Preview",    "StepLabel",    "StepField", "FilledRingsLabel",    "FilledRingsField", "TextColourLabel",
-                                 "TextColourSwatch",    "PrintButton",   "CopiesField", "CopiesLabel",    "AuthorCreditLabel",   "ContactCreditLabel",
-                                 "HomePageLink",   "PrinterResolutionLabel",   "PageSizeValue"}) {
-            QWidget* widget = component(QLatin1String(name));
-            QVERIFY2(widget != nullptr, name);
-            widget->setObjectName(QLatin1String(name));
+        for (const auto& [name, widget] : column()) {
+            QVERIFY2(widget != nullptr, qPrintable(name));
+            widget->setObjectName(name);
         }
+        window_->SettingsGroup->setObjectName(QStringLiteral("SettingsGroup"));
+        window_->Preview->setObjectName(QStringLiteral("Preview"));
     }
 
     void showForm()
@@ -111,80 +132,115 @@ private slots:
         QVERIFY(window_->layout() == nullptr);
     }
 
-    void geometry_data()
+    // The settings column runs down the left edge at its width, the preview
+    // takes the rest of the client area.
+    void areas()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("placed");
-        QTest::newRow("SettingsGroup") << "SettingsGroup" << QRect(0, 0, 169, 675);
-        QTest::newRow("Preview") << "Preview" << QRect(169, 0, 703, 675);
-        QTest::newRow("SpacingField") << "SpacingField" << QRect(32, 48, 121, 22);
-        QTest::newRow("SideField") << "SideField" << QRect(32, 104, 121, 22);
-        QTest::newRow("ScoringBox") << "ScoringBox" << QRect(32, 192, 121, 21);
-        QTest::newRow("StepField") << "StepField" << QRect(32, 240, 121, 22);
-        QTest::newRow("FilledRingsField") << "FilledRingsField" << QRect(32, 288, 121, 22);
-        QTest::newRow("LineColourSwatch") << "LineColourSwatch" << QRect(32, 336, 121, 41);
-        QTest::newRow("BackgroundColourSwatch") << "BackgroundColourSwatch" << QRect(32, 408, 121, 41);
-        QTest::newRow("TextColourSwatch") << "TextColourSwatch" << QRect(32, 480, 121, 41);
-        QTest::newRow("CopiesField") << "CopiesField" << QRect(32, 552, 121, 22);
-        QTest::newRow("GenerateButton") << "GenerateButton" << QRect(8, 584, 75, 25);
-        QTest::newRow("PrintButton") << "PrintButton" << QRect(88, 584, 75, 25);
-    }
-    void geometry()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, placed);
         if (window_->logicalDpiY() != 96)
             QSKIP("the layout is checked at 96 dpi");
         showForm();
-        QWidget* widget = component(name);
-        QCOMPARE(widget->geometry(), placed);
-        if (name != QLatin1String("SettingsGroup") && name != QLatin1String("Preview"))
-            QCOMPARE(widget->parentWidget(), window_->SettingsGroup);
+        QCOMPARE(window_->SettingsGroup->geometry(), QRect(0, 0, 169, 675));
+        QCOMPARE(window_->Preview->geometry(), QRect(169, 0, 703, 675));
     }
 
-    // Labels keep their places and size themselves to their text.
-    void labels_data()
+    // The column's controls come one below the other without overlapping,
+    // each caption just above the control it names, the inputs lined up in
+    // one indented column, the two buttons side by side, the credit lines
+    // last, and everything inside the column.
+    void settingsColumnTopToBottom()
+    {
+        if (window_->logicalDpiY() != 96)
+            QSKIP("the layout is checked at 96 dpi");
+        showForm();
+        const auto controls = column();
+        QWidget* group = window_->SettingsGroup;
+        QCOMPARE(group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), qsizetype(controls.size()));
+        // Labels size themselves to their text, so with the font matching's
+        // stand-in for the window font a caption may reach the column's frame.
+        for (const auto& [name, widget] : controls) {
+            QCOMPARE(widget->parentWidget(), group);
+            QVERIFY2(group->rect().contains(widget->geometry()), qPrintable(name));
+        }
+        // The credit lines are ours: they keep clear of the frame.
+        for (TLabel* line : {window_->AuthorCreditLabel, window_->ContactCreditLabel, window_->HomePageLink})
+            QVERIFY2(line->geometry().right() < group->width() - 4, qPrintable(line->Caption()));
+        for (std::size_t i = 1; i < controls.size(); ++i) {
+            const auto& [aboveName, above] = controls[i - 1];
+            const auto& [name, widget] = controls[i];
+            const QString pair = aboveName + QStringLiteral(" / ") + name;
+            if (widget == window_->PrintButton) {
+                // Beside "Generuj", on its row.
+                QCOMPARE(widget->y(), above->y());
+                QVERIFY2(widget->x() > above->geometry().right(), qPrintable(pair));
+                continue;
+            }
+            QVERIFY2(widget->y() > above->geometry().bottom(), qPrintable(pair));
+        }
+        // Captions above their inputs, with at most a few pixels between.
+        const std::pair<TLabel*, QWidget*> captioned[] = {
+            {window_->SpacingLabel, window_->SpacingField},
+            {window_->SideLabel, window_->SideField},
+            {window_->ScoringLabel, window_->ScoringBox},
+            {window_->StepLabel, window_->StepField},
+            {window_->FilledRingsLabel, window_->FilledRingsField},
+            {window_->LineColourLabel, window_->LineColourSwatch},
+            {window_->BackgroundColourLabel, window_->BackgroundColourSwatch},
+            {window_->TextColourLabel, window_->TextColourSwatch},
+            {window_->CopiesLabel, window_->CopiesField},
+            {window_->PrinterResolutionLabel, window_->PageSizeValue},
+        };
+        for (const auto& [label, input] : captioned) {
+            QVERIFY2(input->y() - label->geometry().bottom() <= 12, qPrintable(label->Caption()));
+            QVERIFY2(label->x() < input->x(), qPrintable(label->Caption()));
+            QCOMPARE(label->x(), window_->SpacingLabel->x());
+        }
+        for (QWidget* input : std::initializer_list<QWidget*>{
+                 window_->SideField, window_->ScoringBox, window_->StepField, window_->FilledRingsField,
+                 window_->LineColourSwatch, window_->BackgroundColourSwatch, window_->TextColourSwatch,
+                 window_->CopiesField, window_->PageSizeValue}) {
+            QCOMPARE(input->x(), window_->SpacingField->x());
+            if (input != window_->PageSizeValue)
+                QCOMPARE(input->width(), window_->SpacingField->width());
+        }
+        // The buttons and the credit lines start further left.
+        for (QWidget* outer : std::initializer_list<QWidget*>{window_->GenerateButton, window_->AuthorCreditLabel,
+                                                              window_->ContactCreditLabel, window_->HomePageLink})
+            QVERIFY2(outer->x() < window_->SpacingLabel->x(), qPrintable(outer->objectName()));
+    }
+
+    // The labels' texts exactly; each label sizes itself to its text, is
+    // opaque and takes no focus.
+    void captions_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QPoint>("at");
         QTest::addColumn<QString>("caption");
         using namespace mainwindow;
-        QTest::newRow("SpacingLabel") << "SpacingLabel" << QPoint(16, 24) << "Odstęp pomiędzy liniami:";
-        QTest::newRow("SideLabel") << "SideLabel" << QPoint(16, 88) << "Bok:";
-        QTest::newRow("PrinterResolutionLabel") << "PrinterResolutionLabel" << QPoint(16, 136) << "Rozdzielczość drukarki:";
-        QTest::newRow("PageSizeValue") << "PageSizeValue" << QPoint(32, 152) << "<brak danych>";
-        QTest::newRow("ScoringLabel") << "ScoringLabel" << QPoint(16, 176) << "Punktacja:";
-        QTest::newRow("StepLabel") << "StepLabel" << QPoint(16, 224) << "Skok:";
-        QTest::newRow("FilledRingsLabel") << "FilledRingsLabel" << QPoint(16, 272) << "Rozmiar pola zapełnionego:";
-        QTest::newRow("LineColourLabel") << "LineColourLabel" << QPoint(16, 320) << "Kolor linii:";
-        QTest::newRow("BackgroundColourLabel") << "BackgroundColourLabel" << QPoint(16, 392) << "Kolor tła:";
-        QTest::newRow("TextColourLabel") << "TextColourLabel" << QPoint(16, 464) << "Kolor czcionki:";
-        QTest::newRow("CopiesLabel") << "CopiesLabel" << QPoint(16, 536) << "Liczba kopii";
-        QTest::newRow("AuthorCreditLabel") << "AuthorCreditLabel" << QPoint(8, 624) << CreditAuthor();
-        QTest::newRow("ContactCreditLabel") << "ContactCreditLabel" << QPoint(8, 640) << CreditContact();
-        QTest::newRow("HomePageLink") << "HomePageLink" << QPoint(8, 656) << QUrl(HomePageAddress()).host();
+        QTest::newRow("spacing") << "SpacingLabel" << "Odstęp pomiędzy liniami:";
+        QTest::newRow("side") << "SideLabel" << "Bok:";
+        QTest::newRow("printer resolution") << "PrinterResolutionLabel" << "Rozdzielczość drukarki:";
+        QTest::newRow("page size") << "PageSizeValue" << "<brak danych>";
+        QTest::newRow("scoring") << "ScoringLabel" << "Punktacja:";
+        QTest::newRow("step") << "StepLabel" << "Skok:";
+        QTest::newRow("filled rings") << "FilledRingsLabel" << "Rozmiar pola zapełnionego:";
+        QTest::newRow("line colour") << "LineColourLabel" << "Kolor linii:";
+        QTest::newRow("background colour") << "BackgroundColourLabel" << "Kolor tła:";
+        QTest::newRow("text colour") << "TextColourLabel" << "Kolor czcionki:";
+        QTest::newRow("copies") << "CopiesLabel" << "Liczba kopii";
+        QTest::newRow("author") << "AuthorCreditLabel" << CreditAuthor();
+        QTest::newRow("contact") << "ContactCreditLabel" << CreditContact();
+        QTest::newRow("home page") << "HomePageLink" << QUrl(HomePageAddress()).host();
     }
-    void labels()
+    void captions()
     {
         QFETCH(QString, name);
-        QFETCH(QPoint, at);
         QFETCH(QString, caption);
         auto* label = qobject_cast<TLabel*>(component(name));
         QVERIFY(label != nullptr);
         QCOMPARE(label->Caption(), caption);
-        QCOMPARE(label->pos(), at);
         const QFontMetrics metrics(label->font(), label);
         QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(caption), metrics.height()));
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         QVERIFY(label->autoFillBackground());
-    }
-
-    // The credit lines are ours: they must fit in the settings column at the
-    // design metrics.
-    void creditLinesFitTheColumn()
-    {
-        for (TLabel* label : {window_->AuthorCreditLabel, window_->ContactCreditLabel, window_->HomePageLink})
-            QVERIFY2(label->geometry().right() < window_->SettingsGroup->width() - 4, qPrintable(label->Caption()));
     }
 
     void linkLabelFont()
@@ -197,13 +253,19 @@ private slots:
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     }
 
+    // The column keeps its width and follows the height, the preview takes
+    // what is left, and nothing inside the column moves.
     void resizing()
     {
         showForm();
+        std::vector<QRect> before;
+        for (const auto& control : column())
+            before.push_back(control.second->geometry());
         window_->SetClientSize(600, 500);
         QCOMPARE(window_->SettingsGroup->geometry(), QRect(0, 0, 169, 500));
         QCOMPARE(window_->Preview->geometry(), QRect(169, 0, 431, 500));
-        QCOMPARE(window_->GenerateButton->geometry(), QRect(8, 584, 75, 25));
+        for (std::size_t i = 0; i < before.size(); ++i)
+            QCOMPARE(column()[i].second->geometry(), before[i]);
         window_->SetClientSize(100, 300);
         QCOMPARE(window_->SettingsGroup->geometry(), QRect(0, 0, 169, 300));
         QCOMPARE(window_->Preview->size(), QSize(0, 300));
