@@ -19,7 +19,7 @@ Session::Session()
     Application->SetTitle(renderer::ApplicationTitleText());
     // 4. The main window is built from its layout; its create handler runs
     //    at the end of construction, before the window is shown.
-    Application->CreateForm(MainForm);
+    Application->CreateForm(mainwindow::TheWindow);
 }
 
 Session::~Session()
@@ -29,9 +29,9 @@ Session::~Session()
     mainwindow::FinalizeModule();
 }
 
-TMainForm& Session::Window() const
+mainwindow::MainWindow& Session::Window() const
 {
-    return *MainForm;
+    return *mainwindow::TheWindow;
 }
 
 int RunProgram(const char* programName)

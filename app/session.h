@@ -1,7 +1,9 @@
 // The program's run: start-up, the message loop, shutdown.
 #pragma once
 
-class TMainForm;
+namespace mainwindow {
+class MainWindow;
+}
 
 namespace app {
 
@@ -19,7 +21,7 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    TMainForm& Window() const;
+    mainwindow::MainWindow& Window() const;
 };
 
 // Runs the program: the platform's initialisation (the toolkit is told only

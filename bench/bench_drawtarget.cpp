@@ -20,14 +20,22 @@
 
 namespace {
 
+// The window's default target at the given side, with the ring spacing the
+// window derives from the side: Round(side / step / 2 * 0.9).
+renderer::Target scaledDefault(std::int32_t side)
+{
+    renderer::Target target;
+    target.side = side;
+    target.spacing = platform::Round32(side / static_cast<long double>(target.step) / 2.0L * 0.9L);
+    return target;
+}
+
 void BM_DrawTarget(benchmark::State& state)
 {
     const auto side = static_cast<std::int32_t>(state.range(0));
-    // The ring spacing the window derives from the side: Round(side / 10 / 2 * 0.9).
-    const std::int32_t spacing = platform::Round32(side / 10.0L / 2.0L * 0.9L);
+    const renderer::Target target = scaledDefault(side);
     for (auto _ : state) {
-        auto picture = renderer::DrawTarget(renderer::HeadingText(), side, spacing, 10, 100, 3, platform::clWhite,
-                                          platform::clBlack, platform::clBlack);
+        auto picture = renderer::DrawTarget(target);
         benchmark::DoNotOptimize(picture->Image().constBits());
     }
     state.SetBytesProcessed(state.iterations() * side * side * 4);
@@ -52,14 +60,13 @@ void BM_AllocateAndFill(benchmark::State& state)
 void BM_DrawTargetAgainstYardstick(benchmark::State& state)
 {
     const auto side = static_cast<std::int32_t>(state.range(0));
-    const std::int32_t spacing = platform::Round32(side / 10.0L / 2.0L * 0.9L);
+    const renderer::Target target = scaledDefault(side);
     const std::size_t bytes = std::size_t(side) * std::size_t(side) * 4;
     double render = 0, yardstick = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         {
-            auto picture = renderer::DrawTarget(renderer::HeadingText(), side, spacing, 10, 100, 3, platform::clWhite,
-                                              platform::clBlack, platform::clBlack);
+            auto picture = renderer::DrawTarget(target);
             benchmark::DoNotOptimize(picture->Image().constBits());
         }
         const auto middle = std::chrono::steady_clock::now();

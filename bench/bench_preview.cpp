@@ -36,8 +36,10 @@ void ShowExposed(QWidget& widget)
 
 std::unique_ptr<platform::TBitmap> Target(std::int32_t side)
 {
-    return renderer::DrawTarget(renderer::HeadingText(), side, platform::Round32(side / 10.0L / 2.0L * 0.9L), 10, 100, 3,
-                              platform::clWhite, platform::clBlack, platform::clBlack);
+    renderer::Target target;
+    target.side = side;
+    target.spacing = platform::Round32(side / 10.0L / 2.0L * 0.9L);
+    return renderer::DrawTarget(target);
 }
 
 // A preview area of the design size, shown, holding the picture.
@@ -114,22 +116,22 @@ void BM_Render4800(benchmark::State& state)
 // ring spacing of a page whose shorter side is 9600 printer pixels.
 void BM_Generate4800(benchmark::State& state)
 {
-    TMainForm form;
-    form.SpinEdit2->SetValue(4800);
-    form.SpinEdit1->SetValue(216);
-    ShowExposed(form);
+    mainwindow::MainWindow window;
+    window.SideField->SetValue(4800);
+    window.SpacingField->SetValue(216);
+    ShowExposed(window);
     for (auto _ : state)
-        form.Button1->click();
+        window.GenerateButton->click();
 }
 
 // The two side by side in each iteration, so that the machine's noise hits
 // both alike: the counters give each one's mean and their ratio.
 void BM_GenerateAgainstRender4800(benchmark::State& state)
 {
-    TMainForm form;
-    form.SpinEdit2->SetValue(4800);
-    form.SpinEdit1->SetValue(216);
-    ShowExposed(form);
+    mainwindow::MainWindow window;
+    window.SideField->SetValue(4800);
+    window.SpacingField->SetValue(216);
+    ShowExposed(window);
     double render = 0, generate = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
@@ -138,7 +140,7 @@ void BM_GenerateAgainstRender4800(benchmark::State& state)
             benchmark::DoNotOptimize(picture->Image().constBits());
         }
         auto middle = std::chrono::steady_clock::now();
-        form.Button1->click();
+        window.GenerateButton->click();
         auto end = std::chrono::steady_clock::now();
         render += std::chrono::duration<double, std::milli>(middle - start).count();
         generate += std::chrono::duration<double, std::milli>(end - middle).count();

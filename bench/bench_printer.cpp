@@ -29,12 +29,13 @@ constexpr std::int32_t side = 4800;
 
 const platform::TBitmap& picture()
 {
-    static const std::unique_ptr<platform::TBitmap> target = [] {
-        const std::int32_t spacing = platform::Round32(side / 10.0L / 2.0L * 0.9L);
-        return renderer::DrawTarget(renderer::HeadingText(), side, spacing, 10, 100, 3, platform::clWhite,
-                                  platform::clBlack, platform::clBlack);
+    static const std::unique_ptr<platform::TBitmap> rendered = [] {
+        renderer::Target target;
+        target.side = side;
+        target.spacing = platform::Round32(side / 10.0L / 2.0L * 0.9L);
+        return renderer::DrawTarget(target);
     }();
-    return *target;
+    return *rendered;
 }
 
 QTemporaryDir& scratch()

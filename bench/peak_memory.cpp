@@ -40,15 +40,15 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     platform::SetApplicationTitle(renderer::ApplicationTitleText());
     const platform::ServiceOverride<platform::SoundPlayer> silent(std::make_shared<Silent>());
-    TMainForm form;
-    form.show();
-    for (int i = 0; i < 1000 && !(form.windowHandle() && form.windowHandle()->isExposed()); ++i)
+    mainwindow::MainWindow window;
+    window.show();
+    for (int i = 0; i < 1000 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     QApplication::processEvents();
     const long idle = StatusKb("VmHWM:");
-    form.SpinEdit2->SetValue(4800);
-    form.SpinEdit1->SetValue(216);
-    form.Button1->click();
+    window.SideField->SetValue(4800);
+    window.SpacingField->SetValue(216);
+    window.GenerateButton->click();
     const long after = StatusKb("VmHWM:");
     const long picture = 4800L * 4800L * 4L / 1024L;
     std::printf("idle peak: %ld kB\nafter Generuj at 4800: %ld kB\none picture: %ld kB\n", idle, after, picture);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/graphics/graphics.h"
-#include "renderer/texts.h"
+#include "renderer/target.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,16 +11,9 @@
 
 namespace cli {
 
+// What to render and where to: the target opens as the main window's does.
 struct RenderOptions {
-    QString heading = renderer::HeadingText();
-    std::int32_t side = 1000;
-    std::int32_t spacing = 45;
-    std::int32_t step = 10;
-    std::int32_t scoring = 100;
-    std::int32_t filled = 3;
-    platform::TColor background = platform::clWhite;
-    platform::TColor lines = platform::clBlack;
-    platform::TColor text = platform::clBlack;
+    renderer::Target target;
     QString output = QStringLiteral("tarcza.png");
     std::int32_t dpi = 300;
 };
@@ -39,6 +32,6 @@ ParseResult ParseOptions(const QStringList& arguments);
 QString HelpText();
 
 // "RRGGBB" (an optional leading "#") as a colour; false when it is not one.
-bool ParseHexColor(const QString& text, platform::TColor& color);
+bool ParseHexColour(const QString& text, platform::TColor& colour);
 
 } // namespace cli

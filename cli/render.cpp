@@ -39,10 +39,9 @@ bool RenderToFile(const RenderOptions& o, QString& error)
 {
     platform::SetApplicationTitle(renderer::ApplicationTitleText());
     try {
-        const auto picture =
-            renderer::DrawTarget(o.heading, o.side, o.spacing, o.step, o.scoring, o.filled, o.background, o.lines, o.text);
+        const auto picture = renderer::DrawTarget(o.target);
         if (picture->Empty()) {
-            error = QStringLiteral("obraz o boku %1 jest pusty, nie ma czego zapisać").arg(o.side);
+            error = QStringLiteral("obraz o boku %1 jest pusty, nie ma czego zapisać").arg(o.target.side);
             return false;
         }
         if (o.output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))

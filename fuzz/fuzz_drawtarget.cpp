@@ -30,16 +30,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::uint32_t values[9] = {};
     std::memcpy(values, data, std::min(size, sizeof values));
     const auto number = [&](int i) { return static_cast<std::int32_t>(values[i]); };
+    renderer::Target target;
+    if (size > sizeof values)
+        target.heading = QString::fromUtf8(reinterpret_cast<const char*>(data) + sizeof values,
+                                           static_cast<qsizetype>(std::min<std::size_t>(size - sizeof values, 64)));
     // Side in [-8, 383]: negative sides, the small-side cases and real pictures.
-    const std::int32_t side = static_cast<std::int32_t>(values[0] % 392u) - 8;
-    const QString heading = size > sizeof values
-                                ? QString::fromUtf8(reinterpret_cast<const char*>(data) + sizeof values,
-                                                    static_cast<qsizetype>(std::min<std::size_t>(size - sizeof values, 64)))
-                                : renderer::HeadingText();
+    target.side = static_cast<std::int32_t>(values[0] % 392u) - 8;
+    target.spacing = number(1);
+    target.step = number(2);
+    target.scoring = number(3);
+    target.filledRings = number(4);
+    target.backgroundColour = values[5];
+    target.lineColour = values[6];
+    target.textColour = values[7];
     try {
-        const std::unique_ptr<platform::TBitmap> picture =
-            renderer::DrawTarget(heading, side, number(1), number(2), number(3), number(4), values[5], values[6], values[7]);
-        const std::int32_t expected = side > 0 ? side : 0;
+        const std::unique_ptr<platform::TBitmap> picture = renderer::DrawTarget(target);
+        const std::int32_t expected = target.side > 0 ? target.side : 0;
         if (!picture || picture->Width() != expected || picture->Height() != expected)
             std::abort();
     } catch (const platform::EZeroDivide&) {

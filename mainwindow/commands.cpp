@@ -2,7 +2,7 @@
 // renders it again and prints it centred on the printable area, unscaled.
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/module.h"
-#include "mainwindow/commandtexts.h"
+#include "mainwindow/texts.h"
 #include "platform/base/events.h"
 #include "platform/widgets/msgbox.h"
 #include "platform/sound/sound.h"
@@ -11,43 +11,35 @@
 
 using namespace platform;
 
-namespace {
+namespace mainwindow {
 
-std::unique_ptr<TBitmap> RenderTarget(const TargetSettings& settings)
-{
-    return renderer::DrawTarget(settings.Heading, settings.Side, settings.Spacing, settings.Step, settings.Scoring,
-                              settings.FilledRings, settings.BackColor, settings.LineColor, settings.FontColor);
-}
-
-} // namespace
-
-void TMainForm::Button1Click(QObject* /*Sender*/)
+void MainWindow::Generate(QObject* /*Sender*/)
 {
     // A settings or renderer error leaves here, before the cue and with the
     // preview as it was.
-    std::unique_ptr<TBitmap> picture = RenderTarget(ReadTargetSettings());
+    std::unique_ptr<TBitmap> picture = renderer::DrawTarget(ReadTarget());
     PlaySound(QStringLiteral("shoot0.wav"), Playback::Async);
-    Image1->Picture().Assign(*picture);
+    Preview->Picture().Assign(*picture);
     picture.reset();
     // The preview repaints, and input queued during the render runs, before
     // the command returns (a second click renders again, nested here).
     platform::ProcessMessages();
 }
 
-void TMainForm::Button2Click(QObject* /*Sender*/)
+void MainWindow::Print(QObject* /*Sender*/)
 {
     PlaySound(QStringLiteral("shoot1.wav"), Playback::Async);
     // The picture is released on every way out of the command.
-    const std::unique_ptr<TBitmap> picture = RenderTarget(ReadTargetSettings());
+    const std::unique_ptr<TBitmap> picture = renderer::DrawTarget(ReadTarget());
 
-    if (!mainwindow::TargetPrinter) {
-        MessageBox(this, mainwindow::NoPrinterText(), mainwindow::PrintErrorCaption());
+    if (!TargetPrinter) {
+        MessageBox(this, NoPrinterText(), PrintErrorCaption());
         return;
     }
-    TPrinter& printer = *mainwindow::TargetPrinter;
+    TPrinter& printer = *TargetPrinter;
 
     printer.SetCopies(ReadCopyCount());
-    printer.Title = mainwindow::JobTitle(printer.Copies());
+    printer.Title = JobTitle(printer.Copies());
     printer.SetOrientation(TPrinterOrientation::poPortrait);
     printer.BeginDoc();
 
@@ -74,3 +66,5 @@ void TMainForm::Button2Click(QObject* /*Sender*/)
         throw;
     }
 }
+
+} // namespace mainwindow

@@ -5,6 +5,8 @@
 #include "mainwindow/mainwindow.h"
 
 #include "mainwindow/texts.h"
+#include "platform/base/sysutils.h"
+#include "renderer/target.h"
 #include "renderer/texts.h"
 
 #include <QStringList>
@@ -14,10 +16,10 @@
 #include <type_traits>
 #include <vector>
 
+namespace mainwindow {
 namespace {
 
 using namespace platform;
-using namespace mainwindow;
 
 // What a control shows when the window opens.
 struct Caption {
@@ -76,17 +78,17 @@ void setUp(TPanel* panel, const Swatch&)
 }
 
 struct Row {
-    std::function<QWidget*(TMainForm& form, QWidget* parent)> create;
+    std::function<QWidget*(MainWindow& window, QWidget* parent)> create;
     int tabOrder = -1;
     bool tabStop = false;
 };
 
 template <class Control, class Content>
-Row row(Control* TMainForm::*component, Placement at, Content content)
+Row row(Control* MainWindow::*component, Placement at, Content content)
 {
-    return Row{[=](TMainForm& form, QWidget* parent) -> QWidget* {
+    return Row{[=](MainWindow& window, QWidget* parent) -> QWidget* {
         auto* control = new Control(parent);
-        form.*component = control;
+        window.*component = control;
         control->move(at.left, at.top);
         control->resize(at.width, at.height);
         setUp(control, content);
@@ -96,7 +98,7 @@ Row row(Control* TMainForm::*component, Placement at, Content content)
 
 // A focusable control: its place in the tab order, and whether Tab stops at it.
 template <class Control, class Content, class Tab>
-Row row(Control* TMainForm::*component, Placement at, Content content, Tab tab)
+Row row(Control* MainWindow::*component, Placement at, Content content, Tab tab)
 {
     Row made = row(component, at, content);
     made.tabOrder = tab.order;
@@ -105,40 +107,41 @@ Row row(Control* TMainForm::*component, Placement at, Content content, Tab tab)
 }
 
 // The settings column from top to bottom. A label's size is its design-time
-// size only: labels size themselves to their text.
-std::vector<Row> settingsColumn()
+// size only: labels size themselves to their text. The fields open with the
+// default target.
+std::vector<Row> settingsColumn(const renderer::Target& initial)
 {
     const QStringList scorings = {QStringLiteral("10"),  QStringLiteral("50"),  QStringLiteral("100"),
                                   QStringLiteral("150"), QStringLiteral("200"), QStringLiteral("500"),
                                   QStringLiteral("1000")};
     const QString homeHost = QUrl(HomePageAddress()).host();
     return {
-        //  component             left top  width height  caption or initial content       tab order
-        row(&TMainForm::Label1,    {16,  24, 115, 13}, Caption{SpacingCaption()}),
-        row(&TMainForm::SpinEdit1, {32,  48, 121, 22}, Spin{45, 0, 0},                    TabStop{1}),
-        row(&TMainForm::Label2,    {16,  88,  22, 13}, Caption{SideCaption()}),
-        row(&TMainForm::SpinEdit2, {32, 104, 121, 22}, Spin{1000, 0, 0},                  TabStop{2}),
-        row(&TMainForm::Label13,   {16, 136, 112, 13}, Caption{ResolutionCaption()}),
-        row(&TMainForm::Label14,   {32, 152,  71, 13}, Caption{NoPageSize()}),
-        row(&TMainForm::Label3,    {16, 176,  51, 16}, Caption{ScoringCaption()}),
-        row(&TMainForm::ComboBox1, {32, 192, 121, 21}, Entries{scorings, QStringLiteral("100")}, TabStop{5}),
-        row(&TMainForm::Label6,    {16, 224,  28, 13}, Caption{StepCaption()}),
-        row(&TMainForm::SpinEdit3, {32, 240, 121, 22}, Spin{10, 0, 0},                    TabStop{6}),
-        row(&TMainForm::Label7,    {16, 272, 132, 13}, Caption{FilledCaption()}),
-        row(&TMainForm::SpinEdit4, {32, 288, 121, 22}, Spin{3, 0, 0},                     TabStop{7}),
-        row(&TMainForm::Label4,    {16, 320,  44, 13}, Caption{LineColourCaption()}),
-        row(&TMainForm::Panel1,    {32, 336, 121, 41}, Swatch{},                          NoTabStop{3}),
-        row(&TMainForm::Label5,    {16, 392,  43, 13}, Caption{BackColourCaption()}),
-        row(&TMainForm::Panel2,    {32, 408, 121, 41}, Swatch{},                          NoTabStop{4}),
-        row(&TMainForm::Label8,    {16, 464,  69, 13}, Caption{FontColourCaption()}),
-        row(&TMainForm::Panel3,    {32, 480, 121, 41}, Swatch{},                          NoTabStop{8}),
-        row(&TMainForm::Label9,    {16, 536,  56, 13}, Caption{CopiesCaption()}),
-        row(&TMainForm::SpinEdit5, {32, 552, 121, 22}, Spin{0, 0, 1000},                  TabStop{10}),
-        row(&TMainForm::Button1,   { 8, 584,  75, 25}, Caption{GenerateCaption()},        TabStop{0}),
-        row(&TMainForm::Button2,   {88, 584,  75, 25}, Caption{PrintCaption()},           TabStop{9}),
-        row(&TMainForm::Label10,   { 8, 624, 154, 13}, Caption{CreditAuthor()}),
-        row(&TMainForm::Label11,   { 8, 640, 151, 13}, Caption{CreditContact()}),
-        row(&TMainForm::Label12,   { 8, 656, 147, 13}, Caption{homeHost}),
+        // component, {left, top, width, height}, caption or initial content, tab order
+        row(&MainWindow::SpacingLabel,           {16,  24, 115, 13}, Caption{SpacingCaption()}),
+        row(&MainWindow::SpacingField,           {32,  48, 121, 22}, Spin{initial.spacing, 0, 0},                  TabStop{1}),
+        row(&MainWindow::SideLabel,              {16,  88,  22, 13}, Caption{SideCaption()}),
+        row(&MainWindow::SideField,              {32, 104, 121, 22}, Spin{initial.side, 0, 0},                     TabStop{2}),
+        row(&MainWindow::PrinterResolutionLabel, {16, 136, 112, 13}, Caption{PrinterResolutionCaption()}),
+        row(&MainWindow::PageSizeValue,          {32, 152,  71, 13}, Caption{NoPageSize()}),
+        row(&MainWindow::ScoringLabel,           {16, 176,  51, 16}, Caption{ScoringCaption()}),
+        row(&MainWindow::ScoringBox,             {32, 192, 121, 21}, Entries{scorings, IntToStr(initial.scoring)}, TabStop{5}),
+        row(&MainWindow::StepLabel,              {16, 224,  28, 13}, Caption{StepCaption()}),
+        row(&MainWindow::StepField,              {32, 240, 121, 22}, Spin{initial.step, 0, 0},                     TabStop{6}),
+        row(&MainWindow::FilledRingsLabel,       {16, 272, 132, 13}, Caption{FilledRingsCaption()}),
+        row(&MainWindow::FilledRingsField,       {32, 288, 121, 22}, Spin{initial.filledRings, 0, 0},              TabStop{7}),
+        row(&MainWindow::LineColourLabel,        {16, 320,  44, 13}, Caption{LineColourCaption()}),
+        row(&MainWindow::LineColourSwatch,       {32, 336, 121, 41}, Swatch{},                                     NoTabStop{3}),
+        row(&MainWindow::BackgroundColourLabel,  {16, 392,  43, 13}, Caption{BackgroundColourCaption()}),
+        row(&MainWindow::BackgroundColourSwatch, {32, 408, 121, 41}, Swatch{},                                     NoTabStop{4}),
+        row(&MainWindow::TextColourLabel,        {16, 464,  69, 13}, Caption{TextColourCaption()}),
+        row(&MainWindow::TextColourSwatch,       {32, 480, 121, 41}, Swatch{},                                     NoTabStop{8}),
+        row(&MainWindow::CopiesLabel,            {16, 536,  56, 13}, Caption{CopiesCaption()}),
+        row(&MainWindow::CopiesField,            {32, 552, 121, 22}, Spin{0, 0, 1000},                             TabStop{10}),
+        row(&MainWindow::GenerateButton,         { 8, 584,  75, 25}, Caption{GenerateCaption()},                   TabStop{0}),
+        row(&MainWindow::PrintButton,            {88, 584,  75, 25}, Caption{PrintCaption()},                      TabStop{9}),
+        row(&MainWindow::AuthorCreditLabel,      { 8, 624, 154, 13}, Caption{CreditAuthor()}),
+        row(&MainWindow::ContactCreditLabel,     { 8, 640, 151, 13}, Caption{CreditContact()}),
+        row(&MainWindow::HomePageLink,           { 8, 656, 147, 13}, Caption{homeHost}),
     };
 }
 
@@ -161,44 +164,45 @@ TFont linkFont()
 
 } // namespace
 
-void BuildMainFormLayout(TMainForm& form)
+void BuildLayout(MainWindow& window)
 {
-    form.SetCaption(renderer::ApplicationTitleText());
-    form.SetColor(clBtnFace);
-    form.SetFont(TFont{}); // "MS Sans Serif", height -11, clWindowText
-    form.SetClientSize(designClientWidth, designClientHeight);
-    form.SetPosition(designLeft, designTop);
+    window.SetCaption(renderer::ApplicationTitleText());
+    window.SetColor(clBtnFace);
+    window.SetFont(TFont{}); // "MS Sans Serif", height -11, clWindowText
+    window.SetClientSize(designClientWidth, designClientHeight);
+    window.SetPosition(designLeft, designTop);
 
     // The settings column on the left edge at its own width and the full
     // height; the preview takes the rest.
-    form.GroupBox1 = new TGroupBox(&form);
-    form.GroupBox1->SetCaption(GroupCaption());
-    form.GroupBox1->setGeometry(0, 0, settingsColumnWidth, designClientHeight);
-    SetAlign(form.GroupBox1, TAlign::alLeft);
+    window.SettingsGroup = new TGroupBox(&window);
+    window.SettingsGroup->SetCaption(GroupCaption());
+    window.SettingsGroup->setGeometry(0, 0, settingsColumnWidth, designClientHeight);
+    SetAlign(window.SettingsGroup, TAlign::alLeft);
 
+    const renderer::Target initial;
     std::vector<std::pair<int, QWidget*>> tabStops;
-    for (const Row& child : settingsColumn()) {
-        QWidget* control = child.create(form, form.GroupBox1);
+    for (const Row& child : settingsColumn(initial)) {
+        QWidget* control = child.create(window, window.SettingsGroup);
         if (child.tabStop)
             tabStops.emplace_back(child.tabOrder, control);
     }
 
-    form.Image1 = new TImage(&form);
-    form.Image1->Center = true;
-    form.Image1->Proportional = true;
-    form.Image1->Stretch = false;
-    SetAlign(form.Image1, TAlign::alClient);
+    window.Preview = new TImage(&window);
+    window.Preview->Center = true;
+    window.Preview->Proportional = true;
+    window.Preview->Stretch = false;
+    SetAlign(window.Preview, TAlign::alClient);
 
     // The colours live in the dialogs.
-    form.Linie = new TColorDialog(&form);
-    form.Linie->Color = clBlack;
-    form.Tlo = new TColorDialog(&form);
-    form.Tlo->Color = clWhite;
-    form.kolor_czcionki = new TColorDialog(&form);
-    form.kolor_czcionki->Color = clBlack;
+    window.LineColourDialog = new TColorDialog(&window);
+    window.LineColourDialog->Color = initial.lineColour;
+    window.BackgroundColourDialog = new TColorDialog(&window);
+    window.BackgroundColourDialog->Color = initial.backgroundColour;
+    window.TextColourDialog = new TColorDialog(&window);
+    window.TextColourDialog->Color = initial.textColour;
 
-    form.Label12->SetFont(linkFont());
-    form.Label12->setCursor(Qt::PointingHandCursor);
+    window.HomePageLink->SetFont(linkFont());
+    window.HomePageLink->setCursor(Qt::PointingHandCursor);
 
     // Tab moves through the tab stops in their order and wraps around.
     std::stable_sort(tabStops.begin(), tabStops.end(),
@@ -207,17 +211,19 @@ void BuildMainFormLayout(TMainForm& form)
         QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);
     // The window opens with the focus on the first of them.
     if (!tabStops.empty())
-        form.ActiveControl = tabStops.front().second;
+        window.ActiveControl = tabStops.front().second;
 
     // The events the window binds; no other event has a handler.
-    form.OnCreate = [&form](QObject* sender) { form.FormCreate(sender); };
-    form.OnClose = [&form](QObject* sender, TCloseAction& action) { form.FormClose(sender, action); };
-    form.Button1->OnClick = [&form](QObject* sender) { form.Button1Click(sender); };
-    form.Button2->OnClick = [&form](QObject* sender) { form.Button2Click(sender); };
-    form.Panel1->OnClick = [&form](QObject* sender) { form.Panel1Click(sender); };
-    form.Panel2->OnClick = [&form](QObject* sender) { form.Panel2Click(sender); };
-    form.Panel3->OnClick = [&form](QObject* sender) { form.Panel3Click(sender); };
-    form.Label12->OnClick = [&form](QObject* sender) { form.Label12Click(sender); };
+    window.OnCreate = [&window](QObject* sender) { window.WindowCreated(sender); };
+    window.OnClose = [&window](QObject* sender, TCloseAction& action) { window.WindowClosing(sender, action); };
+    window.GenerateButton->OnClick = [&window](QObject* sender) { window.Generate(sender); };
+    window.PrintButton->OnClick = [&window](QObject* sender) { window.Print(sender); };
+    window.LineColourSwatch->OnClick = [&window](QObject* sender) { window.ChooseLineColour(sender); };
+    window.BackgroundColourSwatch->OnClick = [&window](QObject* sender) { window.ChooseBackgroundColour(sender); };
+    window.TextColourSwatch->OnClick = [&window](QObject* sender) { window.ChooseTextColour(sender); };
+    window.HomePageLink->OnClick = [&window](QObject* sender) { window.OpenHomePage(sender); };
 
-    AlignControls(&form);
+    AlignControls(&window);
 }
+
+} // namespace mainwindow

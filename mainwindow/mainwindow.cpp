@@ -3,76 +3,63 @@
 #include "mainwindow/texts.h"
 #include "platform/base/shell.h"
 #include "platform/base/sysutils.h"
-#include "renderer/texts.h"
 
-TMainForm* MainForm = nullptr;
+namespace mainwindow {
 
-TMainForm::TMainForm(QWidget* parent) : TForm(parent)
+MainWindow* TheWindow = nullptr;
+
+MainWindow::MainWindow(QWidget* parent) : TForm(parent)
 {
-    BuildMainFormLayout(*this);
+    BuildLayout(*this);
 }
 
-void TMainForm::chooseColour(platform::TColorDialog* dialog, platform::TPanel* swatch)
+void MainWindow::chooseColour(platform::TColorDialog* dialog, platform::TPanel* swatch)
 {
     // The colour lives in the dialog; the swatch only mirrors it.
     if (dialog->Execute())
         swatch->SetColor(dialog->Color);
 }
 
-void TMainForm::Panel1Click(QObject*)
+void MainWindow::ChooseLineColour(QObject*)
 {
-    chooseColour(Linie, Panel1);
+    chooseColour(LineColourDialog, LineColourSwatch);
 }
 
-void TMainForm::Panel2Click(QObject*)
+void MainWindow::ChooseBackgroundColour(QObject*)
 {
-    chooseColour(Tlo, Panel2);
+    chooseColour(BackgroundColourDialog, BackgroundColourSwatch);
 }
 
-void TMainForm::Panel3Click(QObject*)
+void MainWindow::ChooseTextColour(QObject*)
 {
-    chooseColour(kolor_czcionki, Panel3);
+    chooseColour(TextColourDialog, TextColourSwatch);
 }
 
-void TMainForm::Label12Click(QObject*)
+void MainWindow::OpenHomePage(QObject*)
 {
     // If nothing opens the address, nothing is reported.
-    platform::OpenWebAddress(mainwindow::HomePageAddress());
+    platform::OpenWebAddress(HomePageAddress());
 }
 
-void TMainForm::noteRead(QObject* source)
+renderer::Target MainWindow::ReadTarget()
 {
-    if (OnSettingRead)
-        OnSettingRead(source);
-}
-
-TargetSettings TMainForm::ReadTargetSettings()
-{
-    TargetSettings settings;
-    settings.Heading = renderer::HeadingText();
-    noteRead(SpinEdit3);
-    settings.Step = SpinEdit3->Value();
+    renderer::Target target; // the heading is the fixed one
+    target.step = StepField->Value();
     // Only the selected entry counts, never the text in the field; with none
     // selected the empty text fails to convert.
-    noteRead(ComboBox1);
-    settings.Scoring = platform::StrToInt(ComboBox1->Items[ComboBox1->ItemIndex()]);
-    noteRead(SpinEdit4);
-    settings.FilledRings = SpinEdit4->Value();
-    noteRead(Tlo);
-    settings.BackColor = Tlo->Color;
-    noteRead(Linie);
-    settings.LineColor = Linie->Color;
-    noteRead(kolor_czcionki);
-    settings.FontColor = kolor_czcionki->Color;
-    noteRead(SpinEdit1);
-    settings.Spacing = SpinEdit1->Value();
-    noteRead(SpinEdit2);
-    settings.Side = SpinEdit2->Value();
-    return settings;
+    target.scoring = platform::StrToInt(ScoringBox->Items[ScoringBox->ItemIndex()]);
+    target.filledRings = FilledRingsField->Value();
+    target.backgroundColour = BackgroundColourDialog->Color;
+    target.lineColour = LineColourDialog->Color;
+    target.textColour = TextColourDialog->Color;
+    target.spacing = SpacingField->Value();
+    target.side = SideField->Value();
+    return target;
 }
 
-std::int32_t TMainForm::ReadCopyCount()
+std::int32_t MainWindow::ReadCopyCount()
 {
-    noteRead(SpinEdit5);
-    return SpinEdit5->Value();
+    return CopiesField->Value();
 }
+
+} // namespace mainwindow

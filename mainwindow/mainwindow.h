@@ -6,90 +6,88 @@
 #include "platform/widgets/dialogs.h"
 #include "platform/widgets/forms.h"
 #include "platform/graphics/graphics.h"
+#include "renderer/target.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
-// The nine arguments of DrawTarget as the window gives them.
-struct TargetSettings {
-    QString Heading;
-    std::int32_t Side = 0;
-    std::int32_t Spacing = 0;
-    std::int32_t Step = 0;
-    std::int32_t Scoring = 0;
-    std::int32_t FilledRings = 0;
-    platform::TColor BackColor = platform::clWhite;
-    platform::TColor LineColor = platform::clBlack;
-    platform::TColor FontColor = platform::clBlack;
-};
+namespace mainwindow {
 
-class TMainForm : public platform::TForm {
+// The program's one window: the settings column on the left, the preview
+// taking the rest.
+class MainWindow : public platform::TForm {
     Q_OBJECT
 public:
-    explicit TMainForm(QWidget* parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr);
 
     // Components, owned by the window.
-    platform::TGroupBox* GroupBox1 = nullptr;
-    platform::TButton* Button1 = nullptr;
-    platform::TSpinEdit* SpinEdit1 = nullptr;
-    platform::TLabel* Label1 = nullptr;
-    platform::TSpinEdit* SpinEdit2 = nullptr;
-    platform::TLabel* Label2 = nullptr;
-    platform::TPanel* Panel1 = nullptr;
-    platform::TLabel* Label4 = nullptr;
-    platform::TPanel* Panel2 = nullptr;
-    platform::TLabel* Label5 = nullptr;
-    platform::TColorDialog* Linie = nullptr;
-    platform::TColorDialog* Tlo = nullptr;
-    platform::TLabel* Label3 = nullptr;
-    platform::TComboBox* ComboBox1 = nullptr;
-    platform::TImage* Image1 = nullptr;
-    platform::TLabel* Label6 = nullptr;
-    platform::TSpinEdit* SpinEdit3 = nullptr;
-    platform::TLabel* Label7 = nullptr;
-    platform::TSpinEdit* SpinEdit4 = nullptr;
-    platform::TLabel* Label8 = nullptr;
-    platform::TPanel* Panel3 = nullptr;
-    platform::TColorDialog* kolor_czcionki = nullptr;
-    platform::TButton* Button2 = nullptr;
-    platform::TSpinEdit* SpinEdit5 = nullptr;
-    platform::TLabel* Label9 = nullptr;
-    platform::TLabel* Label10 = nullptr;
-    platform::TLabel* Label11 = nullptr;
-    platform::TLabel* Label12 = nullptr;
-    platform::TLabel* Label13 = nullptr;
-    platform::TLabel* Label14 = nullptr;
+    platform::TGroupBox* SettingsGroup = nullptr;
+    platform::TButton* GenerateButton = nullptr;
+    platform::TSpinEdit* SpacingField = nullptr;
+    platform::TLabel* SpacingLabel = nullptr;
+    platform::TSpinEdit* SideField = nullptr;
+    platform::TLabel* SideLabel = nullptr;
+    platform::TPanel* LineColourSwatch = nullptr;
+    platform::TLabel* LineColourLabel = nullptr;
+    platform::TPanel* BackgroundColourSwatch = nullptr;
+    platform::TLabel* BackgroundColourLabel = nullptr;
+    platform::TColorDialog* LineColourDialog = nullptr;
+    platform::TColorDialog* BackgroundColourDialog = nullptr;
+    platform::TLabel* ScoringLabel = nullptr;
+    platform::TComboBox* ScoringBox = nullptr;
+    platform::TImage* Preview = nullptr;
+    platform::TLabel* StepLabel = nullptr;
+    platform::TSpinEdit* StepField = nullptr;
+    platform::TLabel* FilledRingsLabel = nullptr;
+    platform::TSpinEdit* FilledRingsField = nullptr;
+    platform::TLabel* TextColourLabel = nullptr;
+    platform::TPanel* TextColourSwatch = nullptr;
+    platform::TColorDialog* TextColourDialog = nullptr;
+    platform::TButton* PrintButton = nullptr;
+    platform::TSpinEdit* CopiesField = nullptr;
+    platform::TLabel* CopiesLabel = nullptr;
+    platform::TLabel* AuthorCreditLabel = nullptr;
+    platform::TLabel* ContactCreditLabel = nullptr;
+    platform::TLabel* HomePageLink = nullptr;
+    platform::TLabel* PrinterResolutionLabel = nullptr;
+    platform::TLabel* PageSizeValue = nullptr;
 
     // Handlers, bound by the layout.
-    void Button1Click(QObject* Sender);
-    void Panel1Click(QObject* Sender);
-    void Panel2Click(QObject* Sender);
-    void Panel3Click(QObject* Sender);
-    void FormCreate(QObject* Sender);
-    void Button2Click(QObject* Sender);
-    void FormClose(QObject* Sender, platform::TCloseAction& Action);
-    void Label12Click(QObject* Sender);
+    // "Generuj": renders the target into the preview.
+    void Generate(QObject* Sender);
+    // The swatches: each opens its colour's dialog.
+    void ChooseLineColour(QObject* Sender);
+    void ChooseBackgroundColour(QObject* Sender);
+    void ChooseTextColour(QObject* Sender);
+    // The window's create event: the start cue, the swatches, and the side
+    // and spacing derived from the printer's page.
+    void WindowCreated(QObject* Sender);
+    // "Drukuj": renders the target and prints it.
+    void Print(QObject* Sender);
+    // The window's close event: the closing cue.
+    void WindowClosing(QObject* Sender, platform::TCloseAction& Action);
+    // The link: opens the home page.
+    void OpenHomePage(QObject* Sender);
 
-    // The settings as both commands read them, in the order Step, Scoring,
-    // FilledRings, BackColor, LineColor, FontColor, Spacing, Side. A scoring
+    // The target as both commands read it from the settings: the fixed
+    // heading, and the controls read in the order step, scoring, filled
+    // rings, background, line and text colour, spacing, side. A scoring
     // without a selected entry raises the conversion error, and nothing after
     // it is read.
-    TargetSettings ReadTargetSettings();
+    renderer::Target ReadTarget();
     // The number of copies to print.
     std::int32_t ReadCopyCount();
 
-    // Told of every control or dialog the settings are read from, as it is
-    // read (for tests of the order of reading).
-    std::function<void(QObject* Source)> OnSettingRead;
-
 private:
     void chooseColour(platform::TColorDialog* dialog, platform::TPanel* swatch);
-    void noteRead(QObject* source);
 };
 
 // Builds the window's controls from its layout and binds its events.
-void BuildMainFormLayout(TMainForm& form);
+void BuildLayout(MainWindow& window);
 
-extern TMainForm* MainForm;
+// The program's main window while it exists (the application object
+// creates it at start-up and destroys it at the end).
+extern MainWindow* TheWindow;
+
+} // namespace mainwindow

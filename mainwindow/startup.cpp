@@ -10,7 +10,9 @@
 
 using namespace platform;
 
-void TMainForm::FormCreate(QObject* /*Sender*/)
+namespace mainwindow {
+
+void MainWindow::WindowCreated(QObject* /*Sender*/)
 {
     // 1. Let what is pending run; the window is not visible yet.
     platform::ProcessMessages();
@@ -19,38 +21,40 @@ void TMainForm::FormCreate(QObject* /*Sender*/)
     PlaySound(QStringLiteral("load0.wav"), Playback::Async);
 
     // 3. The swatches mirror their dialogs' colours.
-    Panel1->SetColor(Linie->Color);
-    Panel2->SetColor(Tlo->Color);
-    Panel3->SetColor(kolor_czcionki->Color);
+    LineColourSwatch->SetColor(LineColourDialog->Color);
+    BackgroundColourSwatch->SetColor(BackgroundColourDialog->Color);
+    TextColourSwatch->SetColor(TextColourDialog->Color);
 
     // Without a printer object there is no page to derive anything from;
     // the window keeps its layout values.
-    if (!mainwindow::TargetPrinter)
+    if (!TargetPrinter)
         return;
-    platform::TPrinter& printer = *mainwindow::TargetPrinter;
+    platform::TPrinter& printer = *TargetPrinter;
 
     // 4. The page size, width first; this first query settles the default
     //    printer for the run. A printer failure ends the handler here.
     const std::int32_t width = printer.PageWidth();
     const std::int32_t height = printer.PageHeight();
-    Label14->SetCaption(IntToStr(width) + QLatin1Char('x') + IntToStr(height));
+    PageSizeValue->SetCaption(IntToStr(width) + QLatin1Char('x') + IntToStr(height));
 
     // 5. The side: half the shorter side of the page, asked again (height,
     //    then width), on 64-bit integers, kept as 32 bits.
     const std::int64_t pageHeight = printer.PageHeight();
     const std::int64_t pageWidth = printer.PageWidth();
-    SpinEdit2->SetValue(static_cast<std::int32_t>(std::min(pageHeight, pageWidth) / 2));
+    SideField->SetValue(static_cast<std::int32_t>(std::min(pageHeight, pageWidth) / 2));
 
     // 6. The ring spacing from the side as the field reads back and the step,
     //    in extended precision, rounded half to even.
-    const long double side = SpinEdit2->Value();
-    const long double step = SpinEdit3->Value();
-    SpinEdit1->SetValue(Round32(Divide(Divide(side, step), 2.0L) * 0.9L));
+    const long double side = SideField->Value();
+    const long double step = StepField->Value();
+    SpacingField->SetValue(Round32(Divide(Divide(side, step), 2.0L) * 0.9L));
 }
 
-void TMainForm::FormClose(QObject* /*Sender*/, TCloseAction& /*Action*/)
+void MainWindow::WindowClosing(QObject* /*Sender*/, TCloseAction& /*Action*/)
 {
     // The closing cue plays to its end while the window stays on screen;
     // the proposed action is returned unchanged, so the program ends.
     PlaySound(QStringLiteral("load1.wav"), Playback::ToTheEnd);
 }
+
+} // namespace mainwindow

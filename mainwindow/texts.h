@@ -1,21 +1,27 @@
-// The main window's own Polish texts, kept together.
+// The main window module's own Polish texts, kept together: the window's
+// captions and credit lines, and the print command's message and job name.
 #pragma once
+
+#include "platform/base/sysutils.h"
 
 #include <QString>
 
+#include <cstdint>
+
 namespace mainwindow {
 
+// The settings column's captions, from top to bottom.
 inline QString GroupCaption() { return QStringLiteral("Ustawienia"); }
 inline QString SpacingCaption() { return QStringLiteral("Odstęp pomiędzy liniami:"); }
 inline QString SideCaption() { return QStringLiteral("Bok:"); }
-inline QString ResolutionCaption() { return QStringLiteral("Rozdzielczość drukarki:"); }
+inline QString PrinterResolutionCaption() { return QStringLiteral("Rozdzielczość drukarki:"); }
 inline QString NoPageSize() { return QStringLiteral("<brak danych>"); }
 inline QString ScoringCaption() { return QStringLiteral("Punktacja:"); }
 inline QString StepCaption() { return QStringLiteral("Skok:"); }
-inline QString FilledCaption() { return QStringLiteral("Rozmiar pola zapełnionego:"); }
+inline QString FilledRingsCaption() { return QStringLiteral("Rozmiar pola zapełnionego:"); }
 inline QString LineColourCaption() { return QStringLiteral("Kolor linii:"); }
-inline QString BackColourCaption() { return QStringLiteral("Kolor tła:"); }
-inline QString FontColourCaption() { return QStringLiteral("Kolor czcionki:"); }
+inline QString BackgroundColourCaption() { return QStringLiteral("Kolor tła:"); }
+inline QString TextColourCaption() { return QStringLiteral("Kolor czcionki:"); }
 inline QString CopiesCaption() { return QStringLiteral("Liczba kopii"); }
 inline QString GenerateCaption() { return QStringLiteral("Generuj"); }
 inline QString PrintCaption() { return QStringLiteral("Drukuj"); }
@@ -26,5 +32,22 @@ inline QString CreditContact() { return QStringLiteral("Pisz: tarcze@example.org
 
 // The home page: the link opens the address, its label shows the host name.
 inline QString HomePageAddress() { return QStringLiteral("https://tarcze.example.org/"); }
+
+// The print command's own message when there is no printer object.
+inline QString NoPrinterText()
+{
+    return QStringLiteral("Utworzenie drukarki nie powiodło się - funkcja zwróciła pusty uchwyt do urządzenia.");
+}
+
+inline QString PrintErrorCaption()
+{
+    return QStringLiteral("Wystąpił błąd przy próbie drukowania");
+}
+
+// The print job's name: the copy count plus one (so 0 copies give "x1").
+inline QString JobTitle(std::int32_t copies)
+{
+    return QStringLiteral("Tarcza strzelecka x") + platform::IntToStr(static_cast<std::int64_t>(copies) + 1);
+}
 
 } // namespace mainwindow

@@ -20,15 +20,25 @@ QString CreditLine()
            QLatin1Char('"');
 }
 
-namespace detail {
-std::int32_t& RingSkipThreshold()
-{
-    static std::int32_t threshold = 4096;
-    return threshold;
-}
-} // namespace detail
-
 namespace {
+
+// The typeface asked for by name for every text of the target; where it is
+// missing, the font matching substitutes another.
+constexpr QLatin1String typefaceName("Verdana");
+// The top edge of the heading's cell box.
+constexpr std::int32_t headingTop = 15;
+// The heading's font height is the side divided by this.
+constexpr std::int32_t headingHeightDivisor = 25;
+// The credit line's font height is the side divided by this.
+constexpr std::int32_t creditHeightDivisor = 40;
+// A label's font height is the ring spacing divided by this: half a band.
+constexpr std::int32_t labelHeightDivisor = 2;
+// Outline widths: the background-coloured circles that divide the filled
+// rings, and the line-coloured outlines of the open rings.
+constexpr std::int32_t filledRingPenWidth = 5;
+constexpr std::int32_t openRingPenWidth = 3;
+// The points value whose ring carries no labels, whichever ring it is.
+constexpr std::int32_t unlabelledValue = 100;
 
 struct RingKind {
     TColor brush;
@@ -37,12 +47,19 @@ struct RingKind {
     std::int32_t penWidth;
 };
 
-RingKind kindOf(std::int32_t ring, std::int32_t filledRings, TColor back, TColor line, TColor font)
+RingKind kindOf(std::int32_t ring, const Target& target)
 {
-    if (ring <= filledRings)
-        return {line, back, back, 5};
-    return {back, line, font, 3};
+    if (ring <= target.filledRings)
+        return {target.lineColour, target.backgroundColour, target.backgroundColour, filledRingPenWidth};
+    return {target.backgroundColour, target.lineColour, target.textColour, openRingPenWidth};
 }
+
+// Above this many rings the rings that cannot show are left out; ordinary
+// targets are drawn ring by ring.
+constexpr std::int32_t ringSkipThreshold = 4096;
+// A ring worth 100 (which has no labels) is never the innermost one of so
+// many rings: an innermost ring worth 100 means at most 100 rings.
+static_assert(ringSkipThreshold >= unlabelledValue);
 
 // How many rings are examined for one that covers the whole picture. Without
 // overflow a covering ring comes within the picture's half-diagonal divided
@@ -61,27 +78,26 @@ constexpr std::int32_t stackedRingLimit = 4096;
 // again, so the rings outside the innermost ring that covers the whole
 // picture can be left out without changing a pixel.
 std::int32_t firstVisibleRing(const TBitmap& picture, std::int32_t n, std::int32_t cx, std::int32_t cy,
-                              std::int32_t spacing, std::int32_t filledRings, bool innermostLabelled,
-                              const QString& labelFont)
+                              std::int32_t spacing, std::int32_t filledRings, const QString& labelFont)
 {
     if (spacing == 0) {
         // Every ring shrinks to the centre and its four labels are one box
         // there. The values share one sign and ring 1 has the largest
         // magnitude, so with digits of equal width its box is at least as
         // wide as any other, covers them, and is the only one that shows
-        // (ring 2 when ring 1, worth 100, has no labels).
+        // (ring 1 is labelled: with this many rings it is not worth 100).
         platform::TFont font;
         font.Name = labelFont;
         font.Height = 0;
         if (platform::DigitsHaveEqualWidths(font))
-            return innermostLabelled ? 1 : std::min(n, 2);
+            return 1;
         return std::min(n, stackedRingLimit);
     }
     const QRect bounds(0, 0, picture.Width(), picture.Height());
     const std::int32_t scan = std::min(n, coverScanLimit);
     for (std::int32_t i = 1; i <= scan; ++i) {
         const std::int32_t radius = Mul32(i, spacing);
-        const std::int32_t penWidth = i <= filledRings ? 5 : 3;
+        const std::int32_t penWidth = i <= filledRings ? filledRingPenWidth : openRingPenWidth;
         if (platform::EllipseFillCovers(bounds, Sub32(cx, radius), Sub32(cy, radius), Add32(cx, radius),
                                         Add32(cy, radius), penWidth))
             return i;
@@ -106,63 +122,64 @@ QRect paintedOverByInnerRings(std::int32_t ring, std::int32_t spacing, std::int3
 
 } // namespace
 
-std::unique_ptr<TBitmap> DrawTarget(const QString& Heading, std::int32_t Side, std::int32_t Spacing,
-                                    std::int32_t Step, std::int32_t Scoring, std::int32_t FilledRings,
-                                    TColor BackColor, TColor LineColor, TColor FontColor)
+std::unique_ptr<TBitmap> DrawTarget(const Target& target)
 {
+    const std::int32_t side = target.side;
+    const std::int32_t spacing = target.spacing;
+    const std::int32_t step = target.step;
+    const std::int32_t scoring = target.scoring;
+
     const QString credit = CreditLine();
-    const QString typeface = QStringLiteral("Verdana");
+    const QString typeface(typefaceName);
 
     auto picture = std::make_unique<TBitmap>();
-    picture->SetWidth(Side);
-    picture->SetHeight(Side);
+    picture->SetWidth(side);
+    picture->SetHeight(side);
     TCanvas& canvas = picture->Canvas();
 
     // Background, then heading and credit line without a background box.
-    canvas.Brush.SetColor(BackColor);
-    canvas.FillRect(0, 0, Side, Side);
+    canvas.Brush.SetColor(target.backgroundColour);
+    canvas.FillRect(0, 0, side, side);
     canvas.Brush.Style = TBrushStyle::bsClear;
 
     const std::int32_t cx = picture->Width() / 2;
     const std::int32_t cy = picture->Height() / 2;
 
-    canvas.Font.Height = Side / 25;
+    canvas.Font.Height = side / headingHeightDivisor;
     canvas.Font.Name = typeface;
-    canvas.Font.Color = FontColor;
-    canvas.TextOut(Sub32(cx, canvas.TextWidth(Heading) / 2), 15, Heading);
+    canvas.Font.Color = target.textColour;
+    canvas.TextOut(Sub32(cx, canvas.TextWidth(target.heading) / 2), headingTop, target.heading);
 
-    canvas.Font.Height = Side / 40;
+    canvas.Font.Height = side / creditHeightDivisor;
     canvas.TextOut(Sub32(picture->Width(), canvas.TextWidth(credit)), Sub32(picture->Height(), canvas.TextHeight(credit)),
                    credit);
 
-    const std::int32_t n = Round32(platform::Divide(Scoring, Step));
+    const std::int32_t n = Round32(platform::Divide(scoring, step));
     if (n < 1)
         return picture;
 
-    // Ordinary targets are drawn ring by ring; only very many rings are cut
-    // down to the ones that can show.
-    const std::int32_t first = n > detail::RingSkipThreshold()
-                                   ? firstVisibleRing(*picture, n, cx, cy, Spacing, FilledRings, Scoring != 100, typeface)
-                                   : n;
+    // Only very many rings are cut down to the ones that can show.
+    const std::int32_t first =
+        n > ringSkipThreshold ? firstVisibleRing(*picture, n, cx, cy, spacing, target.filledRings, typeface) : n;
     for (std::int32_t i = first; i >= 1; --i) {
-        const RingKind kind = kindOf(i, FilledRings, BackColor, LineColor, FontColor);
+        const RingKind kind = kindOf(i, target);
         canvas.Brush.SetColor(kind.brush);
         canvas.Pen.Color = kind.pen;
         canvas.Font.Color = kind.label;
-        canvas.Font.Height = Div32(Spacing, 2);
+        canvas.Font.Height = Div32(spacing, labelHeightDivisor);
         canvas.Pen.Width = kind.penWidth;
 
-        const std::int32_t radius = Mul32(i, Spacing);
+        const std::int32_t radius = Mul32(i, spacing);
         canvas.Ellipse(Sub32(cx, radius), Sub32(cy, radius), Add32(cx, radius), Add32(cy, radius),
-                       paintedOverByInnerRings(i, Spacing, cx, cy));
+                       paintedOverByInnerRings(i, spacing, cx, cy));
 
-        const std::int32_t value = Sub32(Scoring, Mul32(i - 1, Step));
-        const QString label = platform::IntToStr(value);
-        if (label == QLatin1String("100"))
+        const std::int32_t value = Sub32(scoring, Mul32(i - 1, step));
+        if (value == unlabelledValue)
             continue;
+        const QString label = platform::IntToStr(value);
 
         // The middle of the band that this ring adds outside the previous one.
-        const long double w = static_cast<long double>(radius) + Spacing / 2.0L - Spacing;
+        const long double w = static_cast<long double>(radius) + spacing / 2.0L - spacing;
         auto halfWidth = [&] { return canvas.TextWidth(label) / 2; };
         auto halfHeight = [&] { return canvas.TextHeight(label) / 2; };
         std::int32_t tw = halfWidth(), th = halfHeight();

@@ -34,8 +34,8 @@ private slots:
                 note(QStringLiteral("create handler"));
                 QVERIFY(mainwindow::TargetPrinter);
                 QCOMPARE(platform::ApplicationTitle(), QStringLiteral("Brovik - rysownik tarcz"));
-                QVERIFY(MainForm && !MainForm->isVisible());
-                QObject::connect(MainForm, &QObject::destroyed, [&] {
+                QVERIFY(mainwindow::TheWindow && !mainwindow::TheWindow->isVisible());
+                QObject::connect(mainwindow::TheWindow, &QObject::destroyed, [&] {
                     note(QStringLiteral("window destroyed"));
                     QVERIFY(mainwindow::TargetPrinter);
                 });
@@ -43,13 +43,13 @@ private slots:
                 // title bar's button would.
                 QTimer::singleShot(0, [&] {
                     note(QStringLiteral("running"));
-                    QVERIFY(MainForm->isVisible());
-                    QCOMPARE(MainForm->Label14->Caption(), QStringLiteral("4800x6600"));
-                    MainForm->close();
+                    QVERIFY(mainwindow::TheWindow->isVisible());
+                    QCOMPARE(mainwindow::TheWindow->PageSizeValue->Caption(), QStringLiteral("4800x6600"));
+                    mainwindow::TheWindow->close();
                 });
             } else if (cue.name == QLatin1String("load1.wav")) {
                 note(QStringLiteral("close handler"));
-                QVERIFY(MainForm->isVisible());
+                QVERIFY(mainwindow::TheWindow->isVisible());
             }
         };
 
@@ -62,7 +62,7 @@ private slots:
                  (std::vector<Cue>{{QStringLiteral("load0.wav"), platform::Playback::Async}, {QStringLiteral("load1.wav"), platform::Playback::ToTheEnd}}));
         QVERIFY(services.boxes.empty());
         QVERIFY(!mainwindow::TargetPrinter);
-        QVERIFY(MainForm == nullptr);
+        QVERIFY(mainwindow::TheWindow == nullptr);
         QVERIFY(platform::Application == nullptr);
     }
 };

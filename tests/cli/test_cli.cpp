@@ -17,13 +17,32 @@ private slots:
     {
         const ParseResult r = ParseOptions({});
         QCOMPARE(r.action, ParseResult::Action::Render);
-        QCOMPARE(r.options.side, 1000);
-        QCOMPARE(r.options.spacing, 45);
-        QCOMPARE(r.options.step, 10);
-        QCOMPARE(r.options.scoring, 100);
-        QCOMPARE(r.options.filled, 3);
-        QCOMPARE(r.options.background, platform::clWhite);
-        QCOMPARE(r.options.heading, QStringLiteral("TARCZA STRZELECKA"));
+        QCOMPARE(r.options.target, renderer::Target{});
+        QCOMPARE(r.options.target.heading, QStringLiteral("TARCZA STRZELECKA"));
+        QCOMPARE(r.options.output, QStringLiteral("tarcza.png"));
+        QCOMPARE(r.options.dpi, 300);
+    }
+
+    // The help names each default as the program renders it.
+    void helpNamesTheDefaults_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("side") << "  --side N        bok obrazu w pikselach (domyślnie 1000)\n";
+        QTest::newRow("spacing") << "  --spacing N     odstęp pomiędzy liniami w pikselach (domyślnie 45)\n";
+        QTest::newRow("step") << "  --step N        skok punktacji między pierścieniami (domyślnie 10)\n";
+        QTest::newRow("scoring") << "  --scoring N     punktacja pierścienia środkowego (domyślnie 100)\n";
+        QTest::newRow("filled") << "  --filled N      liczba zapełnionych pierścieni wewnętrznych (domyślnie 3)\n";
+        QTest::newRow("background") << "  --background C  kolor tła jako RRGGBB (domyślnie FFFFFF)\n";
+        QTest::newRow("lines") << "  --lines C       kolor linii jako RRGGBB (domyślnie 000000)\n";
+        QTest::newRow("text") << "  --text C        kolor czcionki jako RRGGBB (domyślnie 000000)\n";
+        QTest::newRow("heading") << "  --heading TEKST nagłówek (domyślnie \"TARCZA STRZELECKA\")\n";
+        QTest::newRow("output") << "  -o PLIK         plik wynikowy; .pdf daje PDF, inne nazwy PNG (domyślnie tarcza.png)\n";
+        QTest::newRow("dpi") << "  --dpi N         rozdzielczość strony PDF, by wydruk miał prawdziwy rozmiar (domyślnie 300)\n";
+    }
+    void helpNamesTheDefaults()
+    {
+        QFETCH(QString, line);
+        QVERIFY2(cli::HelpText().contains(line), qPrintable(cli::HelpText()));
     }
 
     void options()
@@ -31,12 +50,12 @@ private slots:
         const ParseResult r = ParseOptions({"--side", "2400", "--spacing=108", "--step", "-5", "--background", "#FF0000",
                                             "--lines", "00ff80", "--heading", "X", "-o", "a.pdf", "--dpi", "600"});
         QCOMPARE(r.action, ParseResult::Action::Render);
-        QCOMPARE(r.options.side, 2400);
-        QCOMPARE(r.options.spacing, 108);
-        QCOMPARE(r.options.step, -5);
-        QCOMPARE(r.options.background, platform::TColor(0x0000FF));
-        QCOMPARE(r.options.lines, platform::TColor(0x80FF00));
-        QCOMPARE(r.options.heading, QStringLiteral("X"));
+        QCOMPARE(r.options.target.side, 2400);
+        QCOMPARE(r.options.target.spacing, 108);
+        QCOMPARE(r.options.target.step, -5);
+        QCOMPARE(r.options.target.backgroundColour, platform::TColor(0x0000FF));
+        QCOMPARE(r.options.target.lineColour, platform::TColor(0x80FF00));
+        QCOMPARE(r.options.target.heading, QStringLiteral("X"));
         QCOMPARE(r.options.output, QStringLiteral("a.pdf"));
         QCOMPARE(r.options.dpi, 600);
     }

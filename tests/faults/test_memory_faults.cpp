@@ -139,26 +139,26 @@ private slots:
         QCOMPARE((*boxes_)->Take(), QStringList());
 
         // A first picture in the preview, which the failure must leave alone.
-        window->SpinEdit2->SetValue(180);
+        window->SideField->SetValue(180);
         window.generate();
-        QCOMPARE(window->Image1->Picture().Width(), 180);
+        QCOMPARE(window->Preview->Picture().Width(), 180);
         (*cues_)->cues.clear();
 
-        window->SpinEdit2->SetValue(side);
-        QCOMPARE(window->SpinEdit2->Value(), side);
+        window->SideField->SetValue(side);
+        QCOMPARE(window->SideField->Value(), side);
         print ? window.print() : window.generate();
         QCOMPARE((*boxes_)->Take(), QStringList{QStringLiteral("Out of system resources.")});
         // Print starts its cue before it renders; generate plays one only
         // after a picture has been made.
         QCOMPARE((*cues_)->Names(), print ? QStringList{QStringLiteral("shoot1.wav")} : QStringList());
-        QCOMPARE(window->Image1->Picture().Width(), 180);
+        QCOMPARE(window->Preview->Picture().Width(), 180);
         QCOMPARE(printers_->calls.startDoc, 0);
         QVERIFY(printers_->jobs.empty());
         QVERIFY(!mainwindow::TargetPrinter->Printing());
 
         // The window keeps working: the same button with a side that fits.
-        window->SpinEdit2->SetValue(240);
-        window->SpinEdit5->SetValue(2);
+        window->SideField->SetValue(240);
+        window->CopiesField->SetValue(2);
         print ? window.print() : window.generate();
         QCOMPARE((*boxes_)->Take(), QStringList());
         if (print) {
@@ -170,7 +170,7 @@ private slots:
             QVERIFY(inked(page, target) > 0);
             QCOMPARE(inked(page, page.rect()), inked(page, target));
         } else {
-            QCOMPARE(window->Image1->Picture().Width(), 240);
+            QCOMPARE(window->Preview->Picture().Width(), 240);
         }
     }
 };

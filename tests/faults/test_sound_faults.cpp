@@ -273,7 +273,7 @@ private slots:
 
         const qint64 before = logSize();
         const std::int32_t side = ++side_;
-        (*window_)->SpinEdit2->SetValue(side);
+        (*window_)->SideField->SetValue(side);
         window_->generate();
         const std::optional<PlayedStream> played = nextStream(before);
         QVERIFY2(played.has_value(), "the cue reached the sound server");
@@ -285,7 +285,7 @@ private slots:
         }
         // The command ran to its end without a word.
         QCOMPARE((*boxes_)->Take(), QStringList());
-        QCOMPARE((*window_)->Image1->Picture().Width(), side);
+        QCOMPARE((*window_)->Preview->Picture().Width(), side);
     }
 
     // The sound server goes away and comes back while the window is open (a
@@ -296,14 +296,14 @@ private slots:
         QFile::remove(cues_ + QStringLiteral("/shoot0.wav"));
         QDir(cues_ + QStringLiteral("/shoot0.wav")).removeRecursively();
         stopServer();
-        (*window_)->SpinEdit2->SetValue(++side_);
+        (*window_)->SideField->SetValue(++side_);
         window_->generate();
         QCOMPARE((*boxes_)->Take(), QStringList());
-        QCOMPARE((*window_)->Image1->Picture().Width(), side_);
+        QCOMPARE((*window_)->Preview->Picture().Width(), side_);
 
         QVERIFY(startServer());
         const qint64 before = logSize();
-        (*window_)->SpinEdit2->SetValue(++side_);
+        (*window_)->SideField->SetValue(++side_);
         window_->generate();
         const std::optional<PlayedStream> played = nextStream(before);
         QVERIFY2(played.has_value(), "the cue reached the new sound server");

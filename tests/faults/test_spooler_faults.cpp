@@ -101,8 +101,8 @@ class SpoolerFaultsTest : public QObject {
     // document under the name it gives.
     void printsAgain(faults::Window& window, std::int32_t copies)
     {
-        window->SpinEdit2->SetValue(200);
-        window->SpinEdit5->SetValue(copies);
+        window->SideField->SetValue(200);
+        window->CopiesField->SetValue(copies);
         window.print();
         QCOMPARE((*boxes_)->Take(), QStringList());
         const QString title = QStringLiteral("Tarcza strzelecka x%1").arg(copies + 1);
@@ -119,10 +119,10 @@ class SpoolerFaultsTest : public QObject {
     // and shows its picture without an error.
     void generatesStill(faults::Window& window)
     {
-        window->SpinEdit2->SetValue(321);
+        window->SideField->SetValue(321);
         window.generate();
         QCOMPARE((*boxes_)->Take(), QStringList());
-        QCOMPARE(window->Image1->Picture().Width(), 321);
+        QCOMPARE(window->Preview->Picture().Width(), 321);
         QCOMPARE((*cues_)->Names().count(QStringLiteral("shoot0.wav")), 1);
     }
 
@@ -168,11 +168,11 @@ private slots:
     {
         faults::Window window;
         QCOMPARE((*boxes_)->Take(), QStringList());
-        const QString page = window->Label14->Caption();
+        const QString page = window->PageSizeValue->Caption();
         QVERIFY2(page.contains(QLatin1Char('x')), qPrintable(page));
 
         QVERIFY(stopSpooler());
-        window->SpinEdit5->SetValue(4);
+        window->CopiesField->SetValue(4);
         window.print();
         QCOMPARE((*boxes_)->Take(), QStringList{QStringLiteral("Printer selected is not valid.")});
         QVERIFY(!mainwindow::TargetPrinter->Printing());
@@ -183,7 +183,7 @@ private slots:
 
         QVERIFY(startSpooler());
         printsAgain(window, 4);
-        QCOMPARE(window->Label14->Caption(), page);
+        QCOMPARE(window->PageSizeValue->Caption(), page);
     }
 
     // The spooler stops while the page is being handed to it (the window's
@@ -199,8 +199,8 @@ private slots:
         bool stopped = false;
         // Nothing runs the event loop before the upload does.
         QTimer::singleShot(0, this, [&] { stopped = stopSpooler(); });
-        window->SpinEdit2->SetValue(2000);
-        window->SpinEdit5->SetValue(5);
+        window->SideField->SetValue(2000);
+        window->CopiesField->SetValue(5);
         window.print();
         QVERIFY(stopped);
         // The connection broke before the spooler answered: the system's
@@ -228,7 +228,7 @@ private slots:
         const faults::ToolResult deleted =
             runTool(QStringLiteral("lpadmin"), {QStringLiteral("-h"), socket_, QStringLiteral("-x"), QStringLiteral("tarcza")});
         QVERIFY2(deleted.exitCode == 0, qPrintable(deleted.output));
-        window->SpinEdit5->SetValue(9);
+        window->CopiesField->SetValue(9);
         window.print();
         QCOMPARE((*boxes_)->Take(), QStringList{QStringLiteral("Printer selected is not valid.")});
         QVERIFY(!mainwindow::TargetPrinter->Printing());
@@ -272,7 +272,7 @@ private slots:
             QVERIFY(blocker.open(QIODevice::WriteOnly));
         }
 
-        window->SpinEdit5->SetValue(11);
+        window->CopiesField->SetValue(11);
         window.print();
         const QStringList shown = (*boxes_)->Take();
         QCOMPARE(shown.size(), 1);

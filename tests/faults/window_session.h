@@ -32,11 +32,11 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    TMainForm& operator*() const { return session_.Window(); }
-    TMainForm* operator->() const { return &session_.Window(); }
+    mainwindow::MainWindow& operator*() const { return session_.Window(); }
+    mainwindow::MainWindow* operator->() const { return &session_.Window(); }
 
-    void generate() const { QTest::mouseClick(session_.Window().Button1, Qt::LeftButton); }
-    void print() const { QTest::mouseClick(session_.Window().Button2, Qt::LeftButton); }
+    void generate() const { QTest::mouseClick(session_.Window().GenerateButton, Qt::LeftButton); }
+    void print() const { QTest::mouseClick(session_.Window().PrintButton, Qt::LeftButton); }
 
 private:
     app::Session session_;

@@ -18,22 +18,20 @@ int main(int argc, char** argv)
     char* qtArgv[] = {argv[0], nullptr};
     QApplication application(qtArgc, qtArgv);
     platform::SetApplicationTitle(renderer::ApplicationTitleText());
-    TMainForm form;
-    MainForm = &form;
-    form.DoCreate();
+    mainwindow::MainWindow window;
+    mainwindow::TheWindow = &window;
+    window.DoCreate();
     if (argc > 2 && QByteArray(argv[2]) == "target") {
-        const TargetSettings s = form.ReadTargetSettings();
-        const auto picture = renderer::DrawTarget(s.Heading, s.Side, s.Spacing, s.Step, s.Scoring, s.FilledRings,
-                                                s.BackColor, s.LineColor, s.FontColor);
-        form.Image1->Picture().Assign(*picture);
-        form.Panel1->SetColor(form.Linie->Color);
-        form.Panel2->SetColor(form.Tlo->Color);
-        form.Panel3->SetColor(form.kolor_czcionki->Color);
+        const auto picture = renderer::DrawTarget(window.ReadTarget());
+        window.Preview->Picture().Assign(*picture);
+        window.LineColourSwatch->SetColor(window.LineColourDialog->Color);
+        window.BackgroundColourSwatch->SetColor(window.BackgroundColourDialog->Color);
+        window.TextColourSwatch->SetColor(window.TextColourDialog->Color);
     }
-    form.show();
+    window.show();
     if (argc > 1) {
         const QString file = QString::fromLocal8Bit(argv[1]);
-        QTimer::singleShot(1500, &form, [file] {
+        QTimer::singleShot(1500, &window, [file] {
             QApplication::primaryScreen()->grabWindow(0).save(file);
             QApplication::quit();
         });

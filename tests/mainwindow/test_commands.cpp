@@ -1,7 +1,6 @@
 // "Generuj" and "Drukuj" pressed on the main window, with the in-memory
 // print system: what reaches the preview and the printer, the cues, and
 // every way the commands fail.
-#include "mainwindow/commandtexts.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/module.h"
 #include "platform/widgets/application.h"
@@ -16,15 +15,18 @@
 #include <cmath>
 
 using namespace platform;
+using mainwindow::TheWindow;
 using testsupport::Cue;
 
 namespace {
 
+// The target the window renders when only its side and spacing were changed.
 QImage render(std::int32_t side, std::int32_t spacing)
 {
-    return renderer::DrawTarget(QStringLiteral("TARCZA STRZELECKA"), side, spacing, 10, 100, 3, clWhite, clBlack, clBlack)
-        ->Image()
-        .convertToFormat(QImage::Format_RGB32);
+    renderer::Target target;
+    target.side = side;
+    target.spacing = spacing;
+    return renderer::DrawTarget(target)->Image().convertToFormat(QImage::Format_RGB32);
 }
 
 // A white page of `page` pixels with `picture` drawn unscaled at `at`, cut at
@@ -92,9 +94,9 @@ class CommandsTest : public QObject {
     void start(std::shared_ptr<PrintSystem> system = {})
     {
         mainwindow::TargetPrinter = std::make_unique<TPrinter>(system ? system : printers_);
-        scope_->application.CreateForm(MainForm);
-        MainForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        scope_->application.CreateForm(TheWindow);
+        TheWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(TheWindow));
         services_->sound->cues.clear();
         services_->boxes.clear();
     }
@@ -119,13 +121,13 @@ private slots:
     void generateShowsTheTarget()
     {
         start();
-        QVERIFY(MainForm->Image1->Picture().Empty());
-        press(MainForm->Button1);
+        QVERIFY(mainwindow::TheWindow->Preview->Picture().Empty());
+        press(mainwindow::TheWindow->GenerateButton);
         QCOMPARE(services_->sound->cues, (std::vector<Cue>{{QStringLiteral("shoot0.wav"), platform::Playback::Async}}));
         QVERIFY(services_->boxes.empty());
-        QCOMPARE(MainForm->Image1->Picture().Image().convertToFormat(QImage::Format_RGB32), render(200, 9));
+        QCOMPARE(TheWindow->Preview->Picture().Image().convertToFormat(QImage::Format_RGB32), render(200, 9));
         // A picture smaller than the area is shown at its own size, centred.
-        QCOMPARE(MainForm->Image1->DestRect(), QRect((703 - 200) / 2, (675 - 200) / 2, 200, 200));
+        QCOMPARE(TheWindow->Preview->DestRect(), QRect((703 - 200) / 2, (675 - 200) / 2, 200, 200));
     }
 
     // A failing generate shows its error, plays nothing and leaves the
@@ -135,10 +137,10 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("step emptied") << "SpinEdit3" << "" << "Floating point division by zero.";
-        QTest::newRow("step 0") << "SpinEdit3" << "0" << "Floating point division by zero.";
-        QTest::newRow("no scoring entry") << "ComboBox1" << "" << "'' is not a valid integer value.";
-        QTest::newRow("side beyond memory") << "SpinEdit2" << "2000000000" << "Out of system resources.";
+        QTest::newRow("step emptied") << "StepField" << "" << "Floating point division by zero.";
+        QTest::newRow("step 0") << "StepField" << "0" << "Floating point division by zero.";
+        QTest::newRow("no scoring entry") << "ScoringBox" << "" << "'' is not a valid integer value.";
+        QTest::newRow("side beyond memory") << "SideField" << "2000000000" << "Out of system resources.";
     }
     void generateFails()
     {
@@ -146,31 +148,31 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, message);
         start();
-        MainForm->SpinEdit2->SetValue(120);
-        press(MainForm->Button1);
-        const QImage before = MainForm->Image1->Picture().Image();
+        TheWindow->SideField->SetValue(120);
+        press(TheWindow->GenerateButton);
+        const QImage before = TheWindow->Preview->Picture().Image();
         services_->sound->cues.clear();
 
-        if (field == QLatin1String("ComboBox1"))
-            MainForm->ComboBox1->SetItemIndex(-1);
-        else if (field == QLatin1String("SpinEdit3"))
-            MainForm->SpinEdit3->SetText(text);
+        if (field == QLatin1String("ScoringBox"))
+            TheWindow->ScoringBox->SetItemIndex(-1);
+        else if (field == QLatin1String("StepField"))
+            TheWindow->StepField->SetText(text);
         else
-            MainForm->SpinEdit2->SetText(text);
-        press(MainForm->Button1);
+            TheWindow->SideField->SetText(text);
+        press(TheWindow->GenerateButton);
         QCOMPARE(boxTexts(), QStringList{message});
         QVERIFY(services_->sound->cues.empty());
-        QCOMPARE(MainForm->Image1->Picture().Image().cacheKey(), before.cacheKey());
-        QCOMPARE(MainForm->Image1->Picture().Width(), 120);
+        QCOMPARE(TheWindow->Preview->Picture().Image().cacheKey(), before.cacheKey());
+        QCOMPARE(TheWindow->Preview->Picture().Width(), 120);
 
         // The window works on: the next generate renders again.
-        if (field == QLatin1String("ComboBox1"))
-            MainForm->ComboBox1->SetItemIndex(2);
-        else if (field == QLatin1String("SpinEdit3"))
-            MainForm->SpinEdit3->SetValue(10);
+        if (field == QLatin1String("ScoringBox"))
+            TheWindow->ScoringBox->SetItemIndex(2);
+        else if (field == QLatin1String("StepField"))
+            TheWindow->StepField->SetValue(10);
         else
-            MainForm->SpinEdit2->SetValue(130);
-        press(MainForm->Button1);
+            TheWindow->SideField->SetValue(130);
+        press(TheWindow->GenerateButton);
         QCOMPARE(services_->boxes.size(), std::size_t{1});
         QCOMPARE(services_->sound->cues.size(), std::size_t{1});
     }
@@ -182,11 +184,11 @@ private slots:
     {
         printers_->printableSize = QSize(4800, 6600);
         start();
-        QCOMPARE(MainForm->SpinEdit2->Value(), 2400);
-        QCOMPARE(MainForm->SpinEdit1->Value(), 108);
-        press(MainForm->Button1);
-        QCOMPARE(MainForm->Image1->DestRect(), QRect(14, 0, 675, 675));
-        const QImage shown = MainForm->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(TheWindow->SideField->Value(), 2400);
+        QCOMPARE(TheWindow->SpacingField->Value(), 108);
+        press(TheWindow->GenerateButton);
+        QCOMPARE(TheWindow->Preview->DestRect(), QRect(14, 0, 675, 675));
+        const QImage shown = TheWindow->Preview->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const double scale = 675.0 / 2400.0;
         const QPointF centre(14 + 1200 * scale, 1200 * scale);
         for (int ring = 1; ring <= 10; ++ring) {
@@ -211,8 +213,8 @@ private slots:
     void queuedClicksRenderTwice()
     {
         start();
-        MainForm->SpinEdit2->SetValue(300);
-        TButton* button = MainForm->Button1;
+        TheWindow->SideField->SetValue(300);
+        TButton* button = TheWindow->GenerateButton;
         const QPointF at(button->rect().center());
         const auto postClick = [&] {
             QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, at, button->mapToGlobal(at),
@@ -221,16 +223,16 @@ private slots:
                                                                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
         };
         std::vector<std::int32_t> shownAtCue;
-        services_->sound->onCue = [&](const Cue&) { shownAtCue.push_back(MainForm->Image1->Picture().Width()); };
+        services_->sound->onCue = [&](const Cue&) { shownAtCue.push_back(TheWindow->Preview->Picture().Width()); };
         postClick();
-        QMetaObject::invokeMethod(MainForm, [] { MainForm->SpinEdit2->SetValue(150); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(TheWindow, [] { TheWindow->SideField->SetValue(150); }, Qt::QueuedConnection);
         postClick();
         platform::ProcessMessages();
         QCOMPARE(services_->sound->cues.size(), std::size_t{2});
         // Each cue comes before its own picture reaches the preview.
         QCOMPARE(shownAtCue, (std::vector<std::int32_t>{0, 300}));
-        QCOMPARE(MainForm->Image1->Picture().Width(), 150);
-        QCOMPARE(MainForm->Image1->Picture().Image().convertToFormat(QImage::Format_RGB32), render(150, 9));
+        QCOMPARE(TheWindow->Preview->Picture().Width(), 150);
+        QCOMPARE(TheWindow->Preview->Picture().Image().convertToFormat(QImage::Format_RGB32), render(150, 9));
     }
 
     // ------------------------------------------------------------- Drukuj
@@ -248,8 +250,8 @@ private slots:
         QFETCH(int, copies);
         QFETCH(QString, title);
         start();
-        MainForm->SpinEdit5->SetValue(copies);
-        press(MainForm->Button2);
+        TheWindow->CopiesField->SetValue(copies);
+        press(TheWindow->PrintButton);
         QVERIFY(services_->boxes.empty());
         QCOMPARE(services_->sound->cues, (std::vector<Cue>{{QStringLiteral("shoot1.wav"), platform::Playback::Async}}));
         QCOMPARE(printers_->jobs.size(), std::size_t{1});
@@ -260,7 +262,7 @@ private slots:
         QCOMPARE(job.page.convertToFormat(QImage::Format_RGB32), pageWith(QSize(401, 601), render(200, 9), QPoint(100, 200)));
         QVERIFY(!mainwindow::TargetPrinter->Printing());
         // The preview is not touched.
-        QVERIFY(MainForm->Image1->Picture().Empty());
+        QVERIFY(TheWindow->Preview->Picture().Empty());
     }
 
     // Each half truncates on its own; a picture larger than the page keeps
@@ -282,9 +284,9 @@ private slots:
         QFETCH(QPoint, at);
         printers_->printableSize = page;
         start();
-        MainForm->SpinEdit2->SetValue(side);
-        MainForm->SpinEdit1->SetValue(9);
-        press(MainForm->Button2);
+        TheWindow->SideField->SetValue(side);
+        TheWindow->SpacingField->SetValue(9);
+        press(TheWindow->PrintButton);
         QVERIFY(services_->boxes.empty());
         QCOMPARE(printers_->jobs.size(), std::size_t{1});
         const QImage expected = side > 0 ? pageWith(page, render(side, 9), at) : pageWith(page, QImage(), at);
@@ -298,9 +300,9 @@ private slots:
         printers_->printableSize = QSize(400, 600);
         printers_->defaults.orientation = TPrinterOrientation::poLandscape;
         start();
-        QCOMPARE(MainForm->Label14->Caption(), QStringLiteral("600x400"));
-        QCOMPARE(MainForm->SpinEdit2->Value(), 200);
-        press(MainForm->Button2);
+        QCOMPARE(TheWindow->PageSizeValue->Caption(), QStringLiteral("600x400"));
+        QCOMPARE(TheWindow->SideField->Value(), 200);
+        press(TheWindow->PrintButton);
         QCOMPARE(printers_->jobs.size(), std::size_t{1});
         QCOMPARE(printers_->jobs[0].orientation, TPrinterOrientation::poPortrait);
         QCOMPARE(printers_->jobs[0].page.convertToFormat(QImage::Format_RGB32),
@@ -313,13 +315,13 @@ private slots:
     {
         printers_->defaultPrinter.clear();
         start();
-        press(MainForm->Button2);
+        press(mainwindow::TheWindow->PrintButton);
         QCOMPARE(services_->sound->cues, (std::vector<Cue>{{QStringLiteral("shoot1.wav"), platform::Playback::Async}}));
         QCOMPARE(boxTexts(), QStringList{QStringLiteral("There is no default printer currently selected.")});
         QCOMPARE(services_->boxes[0].caption, QStringLiteral("Brovik - rysownik tarcz"));
         QVERIFY(printers_->jobs.empty());
         // The same on the next press.
-        press(MainForm->Button2);
+        press(TheWindow->PrintButton);
         QCOMPARE(services_->boxes.size(), std::size_t{2});
     }
 
@@ -327,9 +329,9 @@ private slots:
     void printWithoutScoring()
     {
         start();
-        MainForm->ComboBox1->SetItemIndex(-1);
+        TheWindow->ScoringBox->SetItemIndex(-1);
         const int startDocs = printers_->calls.startDoc;
-        press(MainForm->Button2);
+        press(TheWindow->PrintButton);
         QCOMPARE(services_->sound->cues.size(), std::size_t{1});
         QCOMPARE(boxTexts(), QStringList{QStringLiteral("'' is not a valid integer value.")});
         QCOMPARE(printers_->calls.startDoc, startDocs);
@@ -343,12 +345,12 @@ private slots:
         start();
         mainwindow::TargetPrinter.reset();
         for (int i = 1; i <= 2; ++i) {
-            press(MainForm->Button2);
+            press(TheWindow->PrintButton);
             QCOMPARE(services_->boxes.size(), std::size_t(i));
             const auto& box = services_->boxes.back();
             QCOMPARE(box.text, QStringLiteral("Utworzenie drukarki nie powiodło się - funkcja zwróciła pusty uchwyt do urządzenia."));
             QCOMPARE(box.caption, QStringLiteral("Wystąpił błąd przy próbie drukowania"));
-            QCOMPARE(box.owner, static_cast<QWidget*>(MainForm));
+            QCOMPARE(box.owner, static_cast<QWidget*>(mainwindow::TheWindow));
         }
         QCOMPARE(services_->sound->cues.size(), std::size_t{2});
         QVERIFY(printers_->jobs.empty());
@@ -360,12 +362,12 @@ private slots:
     {
         start();
         printers_->refusal = QStringLiteral("Destination \"Drukarka\" is not accepting jobs.");
-        press(MainForm->Button2);
+        press(TheWindow->PrintButton);
         QCOMPARE(boxTexts(), QStringList{QStringLiteral("Destination \"Drukarka\" is not accepting jobs.")});
         QVERIFY(printers_->jobs.empty());
         QVERIFY(!mainwindow::TargetPrinter->Printing());
         printers_->refusal.clear();
-        press(MainForm->Button2);
+        press(TheWindow->PrintButton);
         QCOMPARE(services_->boxes.size(), std::size_t{1});
         QCOMPARE(printers_->jobs.size(), std::size_t{1});
     }
@@ -376,13 +378,13 @@ private slots:
     {
         auto failing = std::make_shared<FailingInsideJob>(printers_);
         start(failing);
-        press(MainForm->Button2);
+        press(TheWindow->PrintButton);
         QCOMPARE(boxTexts(), QStringList{QStringLiteral("Printer selected is not valid.")});
         QVERIFY(printers_->jobs.empty());
         QCOMPARE(printers_->calls.abortDoc, 1);
         QVERIFY(!mainwindow::TargetPrinter->Printing());
         failing->fail = false;
-        press(MainForm->Button2);
+        press(TheWindow->PrintButton);
         QCOMPARE(services_->boxes.size(), std::size_t{1});
         QCOMPARE(printers_->jobs.size(), std::size_t{1});
         QCOMPARE(printers_->jobs[0].title, QStringLiteral("Tarcza strzelecka x1"));
@@ -399,9 +401,9 @@ private slots:
                 return;
             posted = true;
             // Queued now, handled while the first job is handed over.
-            QMetaObject::invokeMethod(MainForm->Button2, [] { MainForm->Button2->click(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(TheWindow->PrintButton, [] { TheWindow->PrintButton->click(); }, Qt::QueuedConnection);
         };
-        press(MainForm->Button2);
+        press(TheWindow->PrintButton);
         QCOMPARE(services_->sound->cues.size(), std::size_t{2});
         QCOMPARE(boxTexts(), QStringList{QStringLiteral("Printing in progress.")});
         QCOMPARE(printers_->jobs.size(), std::size_t{1});

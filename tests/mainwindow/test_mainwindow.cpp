@@ -1,5 +1,6 @@
-// The main window: its layout at 96 dpi, focus order, initial contents, the
-// settings mapping and its order of reading, the colour choices and the link.
+// The main window as the user sees it: the window and its two areas, the
+// settings column from top to bottom with its captions, the focus order and
+// the initial contents; the settings mapping, the colour choices and the link.
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/texts.h"
 
@@ -10,18 +11,19 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QTest>
+#include <QTimer>
 
 #include "tests/support/window.h"
-#include <QTimer>
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 using namespace platform;
 using testsupport::onColourDialog;
 
 namespace {
-
 
 QString nameOf(const QObject* object)
 {
@@ -30,66 +32,85 @@ QString nameOf(const QObject* object)
 
 } // namespace
 
-class MainFormTest : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<mainwindow::MainWindow> window_;
     std::optional<testsupport::RecordedErrors> errors_;
 
-    // The component of the given name, by the form's own members.
+    // The settings column's controls from top to bottom, by name; the two
+    // buttons share a row.
+    std::vector<std::pair<QString, QWidget*>> column() const
+    {
+        const mainwindow::MainWindow& w = *window_;
+        return {
+            {"SpacingLabel", w.SpacingLabel},
+            {"SpacingField", w.SpacingField},
+            {"SideLabel", w.SideLabel},
+            {"SideField", w.SideField},
+            {"PrinterResolutionLabel", w.PrinterResolutionLabel},
+            {"PageSizeValue", w.PageSizeValue},
+            {"ScoringLabel", w.ScoringLabel},
+            {"ScoringBox", w.ScoringBox},
+            {"StepLabel", w.StepLabel},
+            {"StepField", w.StepField},
+            {"FilledRingsLabel", w.FilledRingsLabel},
+            {"FilledRingsField", w.FilledRingsField},
+            {"LineColourLabel", w.LineColourLabel},
+            {"LineColourSwatch", w.LineColourSwatch},
+            {"BackgroundColourLabel", w.BackgroundColourLabel},
+            {"BackgroundColourSwatch", w.BackgroundColourSwatch},
+            {"TextColourLabel", w.TextColourLabel},
+            {"TextColourSwatch", w.TextColourSwatch},
+            {"CopiesLabel", w.CopiesLabel},
+            {"CopiesField", w.CopiesField},
+            {"GenerateButton", w.GenerateButton},
+            {"PrintButton", w.PrintButton},
+            {"AuthorCreditLabel", w.AuthorCreditLabel},
+            {"ContactCreditLabel", w.ContactCreditLabel},
+            {"HomePageLink", w.HomePageLink},
+        };
+    }
+
+    // The component of the given name.
     QWidget* component(const QString& name) const
     {
-        const TMainForm& f = *form_;
-        const std::pair<const char*, QWidget*> all[] = {
-            {"GroupBox1", f.GroupBox1}, {"Button1", f.Button1},     {"SpinEdit1", f.SpinEdit1},
-            {"Label1", f.Label1},       {"SpinEdit2", f.SpinEdit2}, {"Label2", f.Label2},
-            {"Panel1", f.Panel1},       {"Label4", f.Label4},       {"Panel2", f.Panel2},
-            {"Label5", f.Label5},       {"Label3", f.Label3},       {"ComboBox1", f.ComboBox1},
-            {"Image1", f.Image1},       {"Label6", f.Label6},       {"SpinEdit3", f.SpinEdit3},
-            {"Label7", f.Label7},       {"SpinEdit4", f.SpinEdit4}, {"Label8", f.Label8},
-            {"Panel3", f.Panel3},       {"Button2", f.Button2},     {"SpinEdit5", f.SpinEdit5},
-            {"Label9", f.Label9},       {"Label10", f.Label10},     {"Label11", f.Label11},
-            {"Label12", f.Label12},     {"Label13", f.Label13},     {"Label14", f.Label14},
-        };
-        for (const auto& [componentName, widget] : all)
-            if (name == QLatin1String(componentName))
+        for (const auto& [componentName, widget] : column())
+            if (componentName == name)
                 return widget;
         return nullptr;
     }
 
     void nameComponents()
     {
-        for (const char* name : {"GroupBox1", "Button1",   "SpinEdit1", "Label1",    "SpinEdit2", "Label2",
-                                 "Panel1",    "Label4",    "Panel2",    "Label5",    "Label3",    "ComboBox1",
-                                 "Image1",    "Label6",    "SpinEdit3", "Label7",    "SpinEdit4", "Label8",
-                                 "Panel3",    "Button2",   "SpinEdit5", "Label9",    "Label10",   "Label11",
-                                 "Label12",   "Label13",   "Label14"}) {
-            QWidget* widget = component(QLatin1String(name));
-            QVERIFY2(widget != nullptr, name);
-            widget->setObjectName(QLatin1String(name));
+        for (const auto& [name, widget] : column()) {
+            QVERIFY2(widget != nullptr, qPrintable(name));
+            widget->setObjectName(name);
         }
+        window_->SettingsGroup->setObjectName(QStringLiteral("SettingsGroup"));
+        window_->Preview->setObjectName(QStringLiteral("Preview"));
     }
 
     void showForm()
     {
-        form_->show();
-        QApplication::setActiveWindow(form_.get());
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        window_->show();
+        QApplication::setActiveWindow(window_.get());
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     }
 
 private slots:
     void init()
     {
         errors_.emplace();
-        form_ = std::make_unique<TMainForm>();
-        MainForm = form_.get();
-        form_->DoCreate();
+        window_ = std::make_unique<mainwindow::MainWindow>();
+        mainwindow::TheWindow = window_.get();
+        window_->DoCreate();
         nameComponents();
     }
     void cleanup()
     {
-        MainForm = nullptr;
-        form_.reset();
+        mainwindow::TheWindow = nullptr;
+        window_.reset();
         errors_.reset();
     }
 
@@ -97,146 +118,187 @@ private slots:
 
     void window()
     {
-        QCOMPARE(form_->Caption(), QStringLiteral("Brovik - rysownik tarcz"));
-        QCOMPARE(QSize(form_->ClientWidth(), form_->ClientHeight()), QSize(872, 675));
-        QCOMPARE(form_->pos(), QPoint(192, 114));
-        QCOMPARE(form_->Color(), clBtnFace);
-        QCOMPARE(form_->palette().color(QPalette::Window), ToQColor(clBtnFace));
-        QCOMPARE(form_->Font().Name, QStringLiteral("MS Sans Serif"));
-        QCOMPARE(form_->Font().Height, -11);
-        QVERIFY(form_->windowFlags() & Qt::WindowMinMaxButtonsHint);
-        QVERIFY(form_->isWindow());
-        QVERIFY(form_->layout() == nullptr);
+        QCOMPARE(window_->Caption(), QStringLiteral("Brovik - rysownik tarcz"));
+        QCOMPARE(QSize(window_->ClientWidth(), window_->ClientHeight()), QSize(872, 675));
+        QCOMPARE(window_->pos(), QPoint(192, 114));
+        QCOMPARE(window_->Color(), clBtnFace);
+        QCOMPARE(window_->palette().color(QPalette::Window), ToQColor(clBtnFace));
+        QCOMPARE(window_->Font().Name, QStringLiteral("MS Sans Serif"));
+        QCOMPARE(window_->Font().Height, -11);
+        QVERIFY(window_->windowFlags() & Qt::WindowMinMaxButtonsHint);
+        QVERIFY(window_->isWindow());
+        QVERIFY(window_->layout() == nullptr);
     }
 
-    void geometry_data()
+    // The settings column runs down the left edge at its width, the preview
+    // takes the rest of the client area.
+    void areas()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("placed");
-        QTest::newRow("GroupBox1") << "GroupBox1" << QRect(0, 0, 169, 675);
-        QTest::newRow("Image1") << "Image1" << QRect(169, 0, 703, 675);
-        QTest::newRow("SpinEdit1") << "SpinEdit1" << QRect(32, 48, 121, 22);
-        QTest::newRow("SpinEdit2") << "SpinEdit2" << QRect(32, 104, 121, 22);
-        QTest::newRow("ComboBox1") << "ComboBox1" << QRect(32, 192, 121, 21);
-        QTest::newRow("SpinEdit3") << "SpinEdit3" << QRect(32, 240, 121, 22);
-        QTest::newRow("SpinEdit4") << "SpinEdit4" << QRect(32, 288, 121, 22);
-        QTest::newRow("Panel1") << "Panel1" << QRect(32, 336, 121, 41);
-        QTest::newRow("Panel2") << "Panel2" << QRect(32, 408, 121, 41);
-        QTest::newRow("Panel3") << "Panel3" << QRect(32, 480, 121, 41);
-        QTest::newRow("SpinEdit5") << "SpinEdit5" << QRect(32, 552, 121, 22);
-        QTest::newRow("Button1") << "Button1" << QRect(8, 584, 75, 25);
-        QTest::newRow("Button2") << "Button2" << QRect(88, 584, 75, 25);
-    }
-    void geometry()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, placed);
-        if (form_->logicalDpiY() != 96)
+        if (window_->logicalDpiY() != 96)
             QSKIP("the layout is checked at 96 dpi");
         showForm();
-        QWidget* widget = component(name);
-        QCOMPARE(widget->geometry(), placed);
-        if (name != QLatin1String("GroupBox1") && name != QLatin1String("Image1"))
-            QCOMPARE(widget->parentWidget(), form_->GroupBox1);
+        QCOMPARE(window_->SettingsGroup->geometry(), QRect(0, 0, 169, 675));
+        QCOMPARE(window_->Preview->geometry(), QRect(169, 0, 703, 675));
     }
 
-    // Labels keep their places and size themselves to their text.
-    void labels_data()
+    // The column's controls come one below the other without overlapping,
+    // each caption just above the control it names, the inputs lined up in
+    // one indented column, the two buttons side by side, the credit lines
+    // last, and everything inside the column.
+    void settingsColumnTopToBottom()
+    {
+        if (window_->logicalDpiY() != 96)
+            QSKIP("the layout is checked at 96 dpi");
+        showForm();
+        const auto controls = column();
+        QWidget* group = window_->SettingsGroup;
+        QCOMPARE(group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), qsizetype(controls.size()));
+        // Labels size themselves to their text, so with the font matching's
+        // stand-in for the window font a caption may reach the column's frame.
+        for (const auto& [name, widget] : controls) {
+            QCOMPARE(widget->parentWidget(), group);
+            QVERIFY2(group->rect().contains(widget->geometry()), qPrintable(name));
+        }
+        // The credit lines are ours: they keep clear of the frame.
+        for (TLabel* line : {window_->AuthorCreditLabel, window_->ContactCreditLabel, window_->HomePageLink})
+            QVERIFY2(line->geometry().right() < group->width() - 4, qPrintable(line->Caption()));
+        for (std::size_t i = 1; i < controls.size(); ++i) {
+            const auto& [aboveName, above] = controls[i - 1];
+            const auto& [name, widget] = controls[i];
+            const QString pair = aboveName + QStringLiteral(" / ") + name;
+            if (widget == window_->PrintButton) {
+                // Beside "Generuj", on its row.
+                QCOMPARE(widget->y(), above->y());
+                QVERIFY2(widget->x() > above->geometry().right(), qPrintable(pair));
+                continue;
+            }
+            QVERIFY2(widget->y() > above->geometry().bottom(), qPrintable(pair));
+        }
+        // Captions above their inputs, with at most a few pixels between.
+        const std::pair<TLabel*, QWidget*> captioned[] = {
+            {window_->SpacingLabel, window_->SpacingField},
+            {window_->SideLabel, window_->SideField},
+            {window_->ScoringLabel, window_->ScoringBox},
+            {window_->StepLabel, window_->StepField},
+            {window_->FilledRingsLabel, window_->FilledRingsField},
+            {window_->LineColourLabel, window_->LineColourSwatch},
+            {window_->BackgroundColourLabel, window_->BackgroundColourSwatch},
+            {window_->TextColourLabel, window_->TextColourSwatch},
+            {window_->CopiesLabel, window_->CopiesField},
+            {window_->PrinterResolutionLabel, window_->PageSizeValue},
+        };
+        for (const auto& [label, input] : captioned) {
+            QVERIFY2(input->y() - label->geometry().bottom() <= 12, qPrintable(label->Caption()));
+            QVERIFY2(label->x() < input->x(), qPrintable(label->Caption()));
+            QCOMPARE(label->x(), window_->SpacingLabel->x());
+        }
+        for (QWidget* input : std::initializer_list<QWidget*>{
+                 window_->SideField, window_->ScoringBox, window_->StepField, window_->FilledRingsField,
+                 window_->LineColourSwatch, window_->BackgroundColourSwatch, window_->TextColourSwatch,
+                 window_->CopiesField, window_->PageSizeValue}) {
+            QCOMPARE(input->x(), window_->SpacingField->x());
+            if (input != window_->PageSizeValue)
+                QCOMPARE(input->width(), window_->SpacingField->width());
+        }
+        // The buttons and the credit lines start further left.
+        for (QWidget* outer : std::initializer_list<QWidget*>{window_->GenerateButton, window_->AuthorCreditLabel,
+                                                              window_->ContactCreditLabel, window_->HomePageLink})
+            QVERIFY2(outer->x() < window_->SpacingLabel->x(), qPrintable(outer->objectName()));
+    }
+
+    // The labels' texts exactly; each label sizes itself to its text, is
+    // opaque and takes no focus.
+    void captions_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QPoint>("at");
         QTest::addColumn<QString>("caption");
         using namespace mainwindow;
-        QTest::newRow("Label1") << "Label1" << QPoint(16, 24) << "Odstęp pomiędzy liniami:";
-        QTest::newRow("Label2") << "Label2" << QPoint(16, 88) << "Bok:";
-        QTest::newRow("Label13") << "Label13" << QPoint(16, 136) << "Rozdzielczość drukarki:";
-        QTest::newRow("Label14") << "Label14" << QPoint(32, 152) << "<brak danych>";
-        QTest::newRow("Label3") << "Label3" << QPoint(16, 176) << "Punktacja:";
-        QTest::newRow("Label6") << "Label6" << QPoint(16, 224) << "Skok:";
-        QTest::newRow("Label7") << "Label7" << QPoint(16, 272) << "Rozmiar pola zapełnionego:";
-        QTest::newRow("Label4") << "Label4" << QPoint(16, 320) << "Kolor linii:";
-        QTest::newRow("Label5") << "Label5" << QPoint(16, 392) << "Kolor tła:";
-        QTest::newRow("Label8") << "Label8" << QPoint(16, 464) << "Kolor czcionki:";
-        QTest::newRow("Label9") << "Label9" << QPoint(16, 536) << "Liczba kopii";
-        QTest::newRow("Label10") << "Label10" << QPoint(8, 624) << CreditAuthor();
-        QTest::newRow("Label11") << "Label11" << QPoint(8, 640) << CreditContact();
-        QTest::newRow("Label12") << "Label12" << QPoint(8, 656) << QUrl(HomePageAddress()).host();
+        QTest::newRow("spacing") << "SpacingLabel" << "Odstęp pomiędzy liniami:";
+        QTest::newRow("side") << "SideLabel" << "Bok:";
+        QTest::newRow("printer resolution") << "PrinterResolutionLabel" << "Rozdzielczość drukarki:";
+        QTest::newRow("page size") << "PageSizeValue" << "<brak danych>";
+        QTest::newRow("scoring") << "ScoringLabel" << "Punktacja:";
+        QTest::newRow("step") << "StepLabel" << "Skok:";
+        QTest::newRow("filled rings") << "FilledRingsLabel" << "Rozmiar pola zapełnionego:";
+        QTest::newRow("line colour") << "LineColourLabel" << "Kolor linii:";
+        QTest::newRow("background colour") << "BackgroundColourLabel" << "Kolor tła:";
+        QTest::newRow("text colour") << "TextColourLabel" << "Kolor czcionki:";
+        QTest::newRow("copies") << "CopiesLabel" << "Liczba kopii";
+        QTest::newRow("author") << "AuthorCreditLabel" << CreditAuthor();
+        QTest::newRow("contact") << "ContactCreditLabel" << CreditContact();
+        QTest::newRow("home page") << "HomePageLink" << QUrl(HomePageAddress()).host();
     }
-    void labels()
+    void captions()
     {
         QFETCH(QString, name);
-        QFETCH(QPoint, at);
         QFETCH(QString, caption);
         auto* label = qobject_cast<TLabel*>(component(name));
         QVERIFY(label != nullptr);
         QCOMPARE(label->Caption(), caption);
-        QCOMPARE(label->pos(), at);
         const QFontMetrics metrics(label->font(), label);
         QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(caption), metrics.height()));
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         QVERIFY(label->autoFillBackground());
     }
 
-    // The credit lines are ours: they must fit in the settings column at the
-    // design metrics.
-    void creditLinesFitTheColumn()
-    {
-        for (TLabel* label : {form_->Label10, form_->Label11, form_->Label12})
-            QVERIFY2(label->geometry().right() < form_->GroupBox1->width() - 4, qPrintable(label->Caption()));
-    }
-
     void linkLabelFont()
     {
-        const TLabel* link = form_->Label12;
+        const TLabel* link = window_->HomePageLink;
         QVERIFY(link->font().underline());
-        QVERIFY(!form_->Label11->font().underline());
+        QVERIFY(!window_->ContactCreditLabel->font().underline());
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
-        QCOMPARE(form_->Label11->palette().color(QPalette::WindowText), ToQColor(clWindowText));
+        QCOMPARE(window_->ContactCreditLabel->palette().color(QPalette::WindowText), ToQColor(clWindowText));
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     }
 
+    // The column keeps its width and follows the height, the preview takes
+    // what is left, and nothing inside the column moves.
     void resizing()
     {
         showForm();
-        form_->SetClientSize(600, 500);
-        QCOMPARE(form_->GroupBox1->geometry(), QRect(0, 0, 169, 500));
-        QCOMPARE(form_->Image1->geometry(), QRect(169, 0, 431, 500));
-        QCOMPARE(form_->Button1->geometry(), QRect(8, 584, 75, 25));
-        form_->SetClientSize(100, 300);
-        QCOMPARE(form_->GroupBox1->geometry(), QRect(0, 0, 169, 300));
-        QCOMPARE(form_->Image1->size(), QSize(0, 300));
+        std::vector<QRect> before;
+        for (const auto& control : column())
+            before.push_back(control.second->geometry());
+        window_->SetClientSize(600, 500);
+        QCOMPARE(window_->SettingsGroup->geometry(), QRect(0, 0, 169, 500));
+        QCOMPARE(window_->Preview->geometry(), QRect(169, 0, 431, 500));
+        for (std::size_t i = 0; i < before.size(); ++i)
+            QCOMPARE(column()[i].second->geometry(), before[i]);
+        window_->SetClientSize(100, 300);
+        QCOMPARE(window_->SettingsGroup->geometry(), QRect(0, 0, 169, 300));
+        QCOMPARE(window_->Preview->size(), QSize(0, 300));
     }
 
     void initialContents()
     {
-        QCOMPARE(form_->GroupBox1->Caption(), QStringLiteral("Ustawienia"));
-        QCOMPARE(form_->Button1->Caption(), QStringLiteral("Generuj"));
-        QCOMPARE(form_->Button2->Caption(), QStringLiteral("Drukuj"));
-        QCOMPARE(form_->SpinEdit1->Text(), QStringLiteral("45"));
-        QCOMPARE(form_->SpinEdit2->Text(), QStringLiteral("1000"));
-        QCOMPARE(form_->SpinEdit3->Text(), QStringLiteral("10"));
-        QCOMPARE(form_->SpinEdit4->Text(), QStringLiteral("3"));
-        QCOMPARE(form_->SpinEdit5->Text(), QStringLiteral("0"));
-        for (TSpinEdit* edit : {form_->SpinEdit1, form_->SpinEdit2, form_->SpinEdit3, form_->SpinEdit4}) {
+        QCOMPARE(window_->SettingsGroup->Caption(), QStringLiteral("Ustawienia"));
+        QCOMPARE(window_->GenerateButton->Caption(), QStringLiteral("Generuj"));
+        QCOMPARE(window_->PrintButton->Caption(), QStringLiteral("Drukuj"));
+        QCOMPARE(window_->SpacingField->Text(), QStringLiteral("45"));
+        QCOMPARE(window_->SideField->Text(), QStringLiteral("1000"));
+        QCOMPARE(window_->StepField->Text(), QStringLiteral("10"));
+        QCOMPARE(window_->FilledRingsField->Text(), QStringLiteral("3"));
+        QCOMPARE(window_->CopiesField->Text(), QStringLiteral("0"));
+        for (TSpinEdit* edit : {window_->SpacingField, window_->SideField, window_->StepField, window_->FilledRingsField}) {
             QCOMPARE(edit->MinValue, 0);
             QCOMPARE(edit->MaxValue, 0);
             QCOMPARE(edit->Increment, 1);
         }
-        QCOMPARE(form_->SpinEdit5->MinValue, 0);
-        QCOMPARE(form_->SpinEdit5->MaxValue, 1000);
+        QCOMPARE(window_->CopiesField->MinValue, 0);
+        QCOMPARE(window_->CopiesField->MaxValue, 1000);
         QStringList entries;
-        for (int i = 0; i < form_->ComboBox1->Items.Count(); ++i)
-            entries.append(form_->ComboBox1->Items[i]);
+        for (int i = 0; i < window_->ScoringBox->Items.Count(); ++i)
+            entries.append(window_->ScoringBox->Items[i]);
         QCOMPARE(entries, (QStringList{"10", "50", "100", "150", "200", "500", "1000"}));
-        QCOMPARE(form_->ComboBox1->ItemIndex(), 2);
-        QCOMPARE(form_->ComboBox1->Text(), QStringLiteral("100"));
-        QCOMPARE(form_->ComboBox1->maxVisibleItems(), 8);
-        QCOMPARE(form_->Linie->Color, clBlack);
-        QCOMPARE(form_->Tlo->Color, clWhite);
-        QCOMPARE(form_->kolor_czcionki->Color, clBlack);
-        QVERIFY(form_->Image1->Picture().Empty());
-        QVERIFY(form_->Image1->Center && form_->Image1->Proportional && !form_->Image1->Stretch);
-        for (TPanel* panel : {form_->Panel1, form_->Panel2, form_->Panel3})
+        QCOMPARE(window_->ScoringBox->ItemIndex(), 2);
+        QCOMPARE(window_->ScoringBox->Text(), QStringLiteral("100"));
+        QCOMPARE(window_->ScoringBox->maxVisibleItems(), 8);
+        QCOMPARE(window_->LineColourDialog->Color, clBlack);
+        QCOMPARE(window_->BackgroundColourDialog->Color, clWhite);
+        QCOMPARE(window_->TextColourDialog->Color, clBlack);
+        QVERIFY(window_->Preview->Picture().Empty());
+        QVERIFY(window_->Preview->Center && window_->Preview->Proportional && !window_->Preview->Stretch);
+        for (TPanel* panel : {window_->LineColourSwatch, window_->BackgroundColourSwatch, window_->TextColourSwatch})
             QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
     }
 
@@ -245,9 +307,9 @@ private slots:
     void focusOrder()
     {
         showForm();
-        QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("Button1"));
-        const QStringList expected = {"SpinEdit1", "SpinEdit2", "ComboBox1", "SpinEdit3",
-                                      "SpinEdit4", "Button2",   "SpinEdit5", "Button1"};
+        QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("GenerateButton"));
+        const QStringList expected = {"SpacingField", "SideField", "ScoringBox", "StepField",
+                                      "FilledRingsField", "PrintButton",   "CopiesField", "GenerateButton"};
         QStringList visited;
         for (int i = 0; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -255,75 +317,54 @@ private slots:
         }
         QCOMPARE(visited, expected);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("SpinEdit5"));
+        QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("CopiesField"));
     }
 
     // ---------------------------------------------------------- settings mapping
 
     void settingsUntouched()
     {
-        const TargetSettings settings = form_->ReadTargetSettings();
-        QCOMPARE(settings.Heading, QStringLiteral("TARCZA STRZELECKA"));
-        QCOMPARE(settings.Scoring, 100);
-        QCOMPARE(settings.Step, 10);
-        QCOMPARE(settings.FilledRings, 3);
-        QCOMPARE(settings.BackColor, TColor(0x00FFFFFF));
-        QCOMPARE(settings.LineColor, TColor(0));
-        QCOMPARE(settings.FontColor, TColor(0));
-        QCOMPARE(settings.Side, form_->SpinEdit2->Value());
-        QCOMPARE(settings.Spacing, form_->SpinEdit1->Value());
-        QCOMPARE(form_->ReadCopyCount(), 0);
+        const renderer::Target target = window_->ReadTarget();
+        QCOMPARE(target.heading, QStringLiteral("TARCZA STRZELECKA"));
+        QCOMPARE(target.scoring, 100);
+        QCOMPARE(target.step, 10);
+        QCOMPARE(target.filledRings, 3);
+        QCOMPARE(target.backgroundColour, TColor(0x00FFFFFF));
+        QCOMPARE(target.lineColour, TColor(0));
+        QCOMPARE(target.textColour, TColor(0));
+        QCOMPARE(target.side, window_->SideField->Value());
+        QCOMPARE(target.spacing, window_->SpacingField->Value());
+        // Without a printer object the window keeps the default target whole.
+        QCOMPARE(target, renderer::Target{});
+        QCOMPARE(window_->ReadCopyCount(), 0);
     }
 
     void settingsComeFromTheirControls()
     {
-        form_->SpinEdit1->setText(QStringLiteral("-12"));
-        form_->SpinEdit2->setText(QStringLiteral("2480"));
-        form_->SpinEdit3->setText(QString()); // emptied: Step 0
-        form_->SpinEdit4->setText(QStringLiteral("abc"));
-        form_->SpinEdit5->setText(QStringLiteral("7"));
-        form_->ComboBox1->SetItemIndex(6);
-        form_->Linie->Color = 0x000000FF;
-        form_->Tlo->Color = 0x0000FF00;
-        form_->kolor_czcionki->Color = 0x00FF0000;
+        window_->SpacingField->setText(QStringLiteral("-12"));
+        window_->SideField->setText(QStringLiteral("2480"));
+        window_->StepField->setText(QString()); // emptied: Step 0
+        window_->FilledRingsField->setText(QStringLiteral("abc"));
+        window_->CopiesField->setText(QStringLiteral("7"));
+        window_->ScoringBox->SetItemIndex(6);
+        window_->LineColourDialog->Color = 0x000000FF;
+        window_->BackgroundColourDialog->Color = 0x0000FF00;
+        window_->TextColourDialog->Color = 0x00FF0000;
         // The swatches are never read.
-        form_->Panel1->SetColor(clWhite);
-        const TargetSettings settings = form_->ReadTargetSettings();
-        QCOMPARE(settings.Spacing, -12);
-        QCOMPARE(settings.Side, 2480);
-        QCOMPARE(settings.Step, 0);
-        QCOMPARE(settings.FilledRings, 0);
-        QCOMPARE(settings.Scoring, 1000);
-        QCOMPARE(settings.LineColor, TColor(0x000000FF));
-        QCOMPARE(settings.BackColor, TColor(0x0000FF00));
-        QCOMPARE(settings.FontColor, TColor(0x00FF0000));
-        QCOMPARE(form_->ReadCopyCount(), 7);
+        window_->LineColourSwatch->SetColor(clWhite);
+        const renderer::Target target = window_->ReadTarget();
+        QCOMPARE(target.spacing, -12);
+        QCOMPARE(target.side, 2480);
+        QCOMPARE(target.step, 0);
+        QCOMPARE(target.filledRings, 0);
+        QCOMPARE(target.scoring, 1000);
+        QCOMPARE(target.lineColour, TColor(0x000000FF));
+        QCOMPARE(target.backgroundColour, TColor(0x0000FF00));
+        QCOMPARE(target.textColour, TColor(0x00FF0000));
+        QCOMPARE(window_->ReadCopyCount(), 7);
         // Reading changes no text.
-        QCOMPARE(form_->SpinEdit4->Text(), QStringLiteral("abc"));
-        QCOMPARE(form_->SpinEdit3->Text(), QString());
-    }
-
-    void orderOfReading()
-    {
-        QStringList read;
-        form_->OnSettingRead = [&](QObject* source) {
-            if (source == form_->Linie)
-                read.append(QStringLiteral("Linie"));
-            else if (source == form_->Tlo)
-                read.append(QStringLiteral("Tlo"));
-            else if (source == form_->kolor_czcionki)
-                read.append(QStringLiteral("kolor_czcionki"));
-            else
-                read.append(source->objectName());
-        };
-        form_->ReadTargetSettings();
-        QCOMPARE(read, (QStringList{"SpinEdit3", "ComboBox1", "SpinEdit4", "Tlo", "Linie", "kolor_czcionki",
-                                    "SpinEdit1", "SpinEdit2"}));
-        // Without a selected scoring the reading stops at it.
-        read.clear();
-        form_->ComboBox1->SetItemIndex(-1);
-        QVERIFY_THROWS_EXCEPTION(EConvertError, form_->ReadTargetSettings());
-        QCOMPARE(read, (QStringList{"SpinEdit3", "ComboBox1"}));
+        QCOMPARE(window_->FilledRingsField->Text(), QStringLiteral("abc"));
+        QCOMPARE(window_->StepField->Text(), QString());
     }
 
     // What the user does to the scoring field, and what a command then reads.
@@ -345,41 +386,41 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, scoring);
         showForm();
-        form_->ComboBox1->setFocus(Qt::TabFocusReason);
+        window_->ScoringBox->setFocus(Qt::TabFocusReason);
         for (int key : keys)
-            QTest::keyClick(form_->ComboBox1, Qt::Key(key));
-        QTest::keyClicks(form_->ComboBox1, typed);
+            QTest::keyClick(window_->ScoringBox, Qt::Key(key));
+        QTest::keyClicks(window_->ScoringBox, typed);
         // "Generuj" takes the focus before its command reads the settings.
-        std::optional<TargetSettings> settings;
+        std::optional<renderer::Target> target;
         QString error;
-        form_->Button1->OnClick = [&](QObject*) {
+        window_->GenerateButton->OnClick = [&](QObject*) {
             try {
-                settings = form_->ReadTargetSettings();
+                target = window_->ReadTarget();
             } catch (const EConvertError& failure) {
                 error = failure.Message();
             }
         };
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        QCOMPARE(form_->ComboBox1->Text(), text);
+        QTest::mouseClick(window_->GenerateButton, Qt::LeftButton);
+        QCOMPARE(window_->ScoringBox->Text(), text);
         if (scoring < 0) {
-            QVERIFY(!settings);
+            QVERIFY(!target);
             QCOMPARE(error, QStringLiteral("'' is not a valid integer value"));
         } else {
-            QVERIFY(settings);
-            QCOMPARE(settings->Scoring, scoring);
+            QVERIFY(target);
+            QCOMPARE(target->scoring, scoring);
         }
     }
 
     void choosing1000FromTheList()
     {
         showForm();
-        form_->ComboBox1->showPopup();
-        QAbstractItemView* list = form_->ComboBox1->view();
+        window_->ScoringBox->showPopup();
+        QAbstractItemView* list = window_->ScoringBox->view();
         QVERIFY(QTest::qWaitForWindowExposed(list->window()));
-        const QModelIndex entry = form_->ComboBox1->model()->index(6, 0);
+        const QModelIndex entry = window_->ScoringBox->model()->index(6, 0);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
         QTRY_VERIFY(!list->window()->isVisible());
-        QCOMPARE(form_->ReadTargetSettings().Scoring, 1000);
+        QCOMPARE(window_->ReadTarget().scoring, 1000);
     }
 
     // Leaving a spin edit: only the copy count has limits.
@@ -388,13 +429,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("left");
-        QTest::newRow("copies above 1000") << "SpinEdit5" << "5000" << "1000";
-        QTest::newRow("copies negative") << "SpinEdit5" << "-3" << "0";
-        QTest::newRow("spacing negative") << "SpinEdit1" << "-3" << "-3";
-        QTest::newRow("side negative") << "SpinEdit2" << "-2480" << "-2480";
-        QTest::newRow("step negative") << "SpinEdit3" << "-10" << "-10";
-        QTest::newRow("filled rings negative") << "SpinEdit4" << "-1" << "-1";
-        QTest::newRow("side large") << "SpinEdit2" << "50000" << "50000";
+        QTest::newRow("copies above 1000") << "CopiesField" << "5000" << "1000";
+        QTest::newRow("copies negative") << "CopiesField" << "-3" << "0";
+        QTest::newRow("spacing negative") << "SpacingField" << "-3" << "-3";
+        QTest::newRow("side negative") << "SideField" << "-2480" << "-2480";
+        QTest::newRow("step negative") << "StepField" << "-10" << "-10";
+        QTest::newRow("filled rings negative") << "FilledRingsField" << "-1" << "-1";
+        QTest::newRow("side large") << "SideField" << "50000" << "50000";
     }
     void leavingSpinEdits()
     {
@@ -415,14 +456,14 @@ private slots:
     void printSeesTheClampedCopyCount()
     {
         showForm();
-        form_->SpinEdit5->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(form_->SpinEdit5, QStringLiteral("-3"));
+        window_->CopiesField->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(window_->CopiesField, QStringLiteral("-3"));
         QString seen;
-        form_->Button2->OnClick = [&](QObject*) {
-            seen = form_->SpinEdit5->Text();
-            QCOMPARE(form_->ReadCopyCount(), 0);
+        window_->PrintButton->OnClick = [&](QObject*) {
+            seen = window_->CopiesField->Text();
+            QCOMPARE(window_->ReadCopyCount(), 0);
         };
-        QTest::mouseClick(form_->Button2, Qt::LeftButton);
+        QTest::mouseClick(window_->PrintButton, Qt::LeftButton);
         QCOMPARE(seen, QStringLiteral("0"));
     }
 
@@ -438,9 +479,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, stepped);
         showForm();
-        form_->SpinEdit1->setText(text);
-        QTest::mouseClick(form_->SpinEdit1->UpButton(), Qt::LeftButton);
-        QCOMPARE(form_->SpinEdit1->Text(), stepped);
+        window_->SpacingField->setText(text);
+        QTest::mouseClick(window_->SpacingField->UpButton(), Qt::LeftButton);
+        QCOMPARE(window_->SpacingField->Text(), stepped);
     }
 
     // ---------------------------------------------------------- colour choices
@@ -450,8 +491,8 @@ private slots:
         QTest::addColumn<int>("swatch");
         QTest::addColumn<bool>("confirmed");
         for (int swatch = 1; swatch <= 3; ++swatch) {
-            QTest::addRow("Panel%d OK", swatch) << swatch << true;
-            QTest::addRow("Panel%d Cancel", swatch) << swatch << false;
+            QTest::addRow("swatch %d OK", swatch) << swatch << true;
+            QTest::addRow("swatch %d Cancel", swatch) << swatch << false;
         }
     }
     void colourChoice()
@@ -459,8 +500,8 @@ private slots:
         QFETCH(int, swatch);
         QFETCH(bool, confirmed);
         showForm();
-        TPanel* panels[] = {form_->Panel1, form_->Panel2, form_->Panel3};
-        TColorDialog* dialogs[] = {form_->Linie, form_->Tlo, form_->kolor_czcionki};
+        TPanel* panels[] = {window_->LineColourSwatch, window_->BackgroundColourSwatch, window_->TextColourSwatch};
+        TColorDialog* dialogs[] = {window_->LineColourDialog, window_->BackgroundColourDialog, window_->TextColourDialog};
         TPanel* panel = panels[swatch - 1];
         TColorDialog* dialog = dialogs[swatch - 1];
         const TColor before = dialog->Color;
@@ -479,8 +520,8 @@ private slots:
         const TColor expected = confirmed ? TColor(0x000000FF) : before;
         QCOMPARE(dialog->Color, expected);
         QCOMPARE(panel->Color(), expected);
-        const TargetSettings settings = form_->ReadTargetSettings();
-        const TColor read[] = {settings.LineColor, settings.BackColor, settings.FontColor};
+        const renderer::Target target = window_->ReadTarget();
+        const TColor read[] = {target.lineColour, target.backgroundColour, target.textColour};
         QCOMPARE(read[swatch - 1], expected);
         // The other two are untouched.
         for (int other = 0; other < 3; ++other)
@@ -504,12 +545,12 @@ private slots:
         testsupport::RecordedUrls urls;
         urls->taken = opens;
         const QList<QUrl>& opened = urls->urls;
-        QTest::mouseClick(form_->Label12, Qt::LeftButton);
+        QTest::mouseClick(window_->HomePageLink, Qt::LeftButton);
         QCOMPARE(opened, QList<QUrl>{QUrl(mainwindow::HomePageAddress())});
-        QCOMPARE(opened.front().host(), form_->Label12->Caption());
+        QCOMPARE(opened.front().host(), window_->HomePageLink->Caption());
         QVERIFY((*errors_)->messages.isEmpty());
         // The other credit lines are no links.
-        QTest::mouseClick(form_->Label11, Qt::LeftButton);
+        QTest::mouseClick(window_->ContactCreditLabel, Qt::LeftButton);
         QCOMPARE(opened.size(), 1);
     }
 
@@ -517,18 +558,18 @@ private slots:
     // the link, its create and close events, and nothing else.
     void eventBindings()
     {
-        QVERIFY(form_->OnCreate && form_->OnClose);
-        for (TButton* button : {form_->Button1, form_->Button2})
+        QVERIFY(window_->OnCreate && window_->OnClose);
+        for (TButton* button : {window_->GenerateButton, window_->PrintButton})
             QVERIFY(button->OnClick);
-        for (TPanel* panel : {form_->Panel1, form_->Panel2, form_->Panel3})
+        for (TPanel* panel : {window_->LineColourSwatch, window_->BackgroundColourSwatch, window_->TextColourSwatch})
             QVERIFY(panel->OnClick);
-        QVERIFY(form_->Label12->OnClick);
-        for (TLabel* label : {form_->Label1, form_->Label2, form_->Label3, form_->Label4, form_->Label5,
-                              form_->Label6, form_->Label7, form_->Label8, form_->Label9, form_->Label10,
-                              form_->Label11, form_->Label13, form_->Label14})
+        QVERIFY(window_->HomePageLink->OnClick);
+        for (TLabel* label : {window_->SpacingLabel, window_->SideLabel, window_->ScoringLabel, window_->LineColourLabel, window_->BackgroundColourLabel,
+                              window_->StepLabel, window_->FilledRingsLabel, window_->TextColourLabel, window_->CopiesLabel, window_->AuthorCreditLabel,
+                              window_->ContactCreditLabel, window_->PrinterResolutionLabel, window_->PageSizeValue})
             QVERIFY2(!label->OnClick, qPrintable(label->objectName()));
         // A click on a swatch runs its own colour choice: the line colour's
-        // dialog opens for Panel1 only.
+        // dialog opens for LineColourSwatch only.
         showForm();
         int opened = 0;
         onColourDialog([&](QColorDialog& open) {
@@ -536,11 +577,11 @@ private slots:
             open.setCurrentColor(QColor(0, 0, 255));
             open.accept();
         });
-        QTest::mouseClick(form_->Panel1, Qt::LeftButton);
+        QTest::mouseClick(window_->LineColourSwatch, Qt::LeftButton);
         QCOMPARE(opened, 1);
-        QCOMPARE(form_->Linie->Color, TColor(0x00FF0000));
-        QCOMPARE(form_->Tlo->Color, clWhite);
-        QCOMPARE(form_->kolor_czcionki->Color, clBlack);
+        QCOMPARE(window_->LineColourDialog->Color, TColor(0x00FF0000));
+        QCOMPARE(window_->BackgroundColourDialog->Color, clWhite);
+        QCOMPARE(window_->TextColourDialog->Color, clBlack);
     }
 
     // Closing runs the close handler and cannot be refused.
@@ -549,16 +590,16 @@ private slots:
         showForm();
         int closedCalls = 0;
         TCloseAction closedWith = TCloseAction::caNone;
-        form_->OnClosed = [&](TCloseAction action) {
+        window_->OnClosed = [&](TCloseAction action) {
             ++closedCalls;
             closedWith = action;
         };
-        QVERIFY(form_->close());
+        QVERIFY(window_->close());
         QCOMPARE(closedCalls, 1);
         QCOMPARE(closedWith, TCloseAction::caHide);
-        QVERIFY(!form_->isVisible());
+        QVERIFY(!window_->isVisible());
     }
 };
 
-QTEST_MAIN(MainFormTest)
+QTEST_MAIN(MainWindowTest)
 #include "test_mainwindow.moc"

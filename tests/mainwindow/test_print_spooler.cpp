@@ -12,15 +12,18 @@
 #include <QTest>
 
 using namespace platform;
+using mainwindow::TheWindow;
 using namespace testsupport;
 
 namespace {
 
+// The target the window renders when only its side and spacing were changed.
 QImage render(std::int32_t side, std::int32_t spacing)
 {
-    return renderer::DrawTarget(QStringLiteral("TARCZA STRZELECKA"), side, spacing, 10, 100, 3, clWhite, clBlack, clBlack)
-        ->Image()
-        .convertToFormat(QImage::Format_RGB32);
+    renderer::Target target;
+    target.side = side;
+    target.spacing = spacing;
+    return renderer::DrawTarget(target)->Image().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -34,15 +37,15 @@ class PrintSpoolerTest : public QObject {
     void start()
     {
         mainwindow::InitializeModule();
-        scope_->application.CreateForm(MainForm);
-        MainForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        scope_->application.CreateForm(TheWindow);
+        TheWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(TheWindow));
     }
     // Presses "Drukuj" and gives the job the spooler wrote for it.
     SpooledJob print(const QString& title)
     {
         const QStringList before = spooledJobs();
-        QTest::mouseClick(MainForm->Button2, Qt::LeftButton);
+        QTest::mouseClick(TheWindow->PrintButton, Qt::LeftButton);
         if (!services_->boxes.empty())
             qWarning("error box: %s", qPrintable(services_->boxes.back().text));
         return spooledJob(title, before);
@@ -65,10 +68,10 @@ private slots:
     void settingsAsTheWindowOpens()
     {
         start();
-        QCOMPARE(MainForm->Label14->Caption(), QStringLiteral("%1x%2").arg(pageWidth).arg(pageHeight));
+        QCOMPARE(TheWindow->PageSizeValue->Caption(), QStringLiteral("%1x%2").arg(pageWidth).arg(pageHeight));
         const int side = pageWidth / 2;
-        QCOMPARE(MainForm->SpinEdit2->Value(), side);
-        const int spacing = MainForm->SpinEdit1->Value();
+        QCOMPARE(TheWindow->SideField->Value(), side);
+        const int spacing = TheWindow->SpacingField->Value();
         const SpooledJob job = print(QStringLiteral("Tarcza strzelecka x1"));
         QVERIFY(services_->boxes.empty());
         QVERIFY(!job.pdf.isEmpty());
@@ -85,9 +88,9 @@ private slots:
     void threeCopiesOddSide()
     {
         start();
-        MainForm->SpinEdit5->SetValue(3);
-        MainForm->SpinEdit2->SetValue(301);
-        MainForm->SpinEdit1->SetValue(13);
+        TheWindow->CopiesField->SetValue(3);
+        TheWindow->SideField->SetValue(301);
+        TheWindow->SpacingField->SetValue(13);
         const SpooledJob job = print(QStringLiteral("Tarcza strzelecka x4"));
         QVERIFY(!job.pdf.isEmpty());
         QCOMPARE(job.info.value(QStringLiteral("copies")), QStringLiteral("3"));
@@ -101,10 +104,10 @@ private slots:
     void largerThanThePage()
     {
         start();
-        MainForm->SpinEdit5->SetValue(1);
+        TheWindow->CopiesField->SetValue(1);
         const int side = pageHeight + 201; // odd, and taller than the page
-        MainForm->SpinEdit2->SetValue(side);
-        MainForm->SpinEdit1->SetValue(300);
+        TheWindow->SideField->SetValue(side);
+        TheWindow->SpacingField->SetValue(300);
         const SpooledJob job = print(QStringLiteral("Tarcza strzelecka x2"));
         QVERIFY(!job.pdf.isEmpty());
         const QPoint at(pageWidth / 2 - side / 2, pageHeight / 2 - side / 2);
@@ -130,10 +133,10 @@ private slots:
     {
         QueueScope scope("tarcza-landscape");
         start();
-        QCOMPARE(MainForm->Label14->Caption(), QStringLiteral("%1x%2").arg(pageHeight).arg(pageWidth));
-        MainForm->SpinEdit5->SetValue(4);
-        MainForm->SpinEdit2->SetValue(200);
-        MainForm->SpinEdit1->SetValue(9);
+        QCOMPARE(TheWindow->PageSizeValue->Caption(), QStringLiteral("%1x%2").arg(pageHeight).arg(pageWidth));
+        TheWindow->CopiesField->SetValue(4);
+        TheWindow->SideField->SetValue(200);
+        TheWindow->SpacingField->SetValue(9);
         const SpooledJob job = print(QStringLiteral("Tarcza strzelecka x5"));
         QVERIFY(!job.pdf.isEmpty());
         QVERIFY(job.info.value(QStringLiteral("options")).contains(QStringLiteral("orientation-requested=3")));
@@ -150,13 +153,13 @@ private slots:
     {
         QueueScope scope("tarcza-rejecting");
         start();
-        MainForm->SpinEdit2->SetValue(100);
-        QTest::mouseClick(MainForm->Button2, Qt::LeftButton);
+        TheWindow->SideField->SetValue(100);
+        QTest::mouseClick(TheWindow->PrintButton, Qt::LeftButton);
         QCOMPARE(services_->boxes.size(), std::size_t{1});
         QCOMPARE(services_->boxes[0].text, QStringLiteral("Destination \"tarcza-rejecting\" is not accepting jobs."));
         QVERIFY(!mainwindow::TargetPrinter->Printing());
-        QTest::mouseClick(MainForm->Button1, Qt::LeftButton);
-        QCOMPARE(MainForm->Image1->Picture().Width(), 100);
+        QTest::mouseClick(TheWindow->GenerateButton, Qt::LeftButton);
+        QCOMPARE(TheWindow->Preview->Picture().Width(), 100);
     }
 };
 

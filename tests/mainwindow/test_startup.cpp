@@ -12,6 +12,7 @@
 #include <cstring>
 
 using namespace platform;
+using mainwindow::TheWindow;
 using testsupport::Cue;
 
 class StartupTest : public QObject {
@@ -23,10 +24,10 @@ class StartupTest : public QObject {
     std::shared_ptr<MemoryPrintSystem> printers_;
 
     // Builds the main window as start-up does, with its create handler.
-    void createMainForm()
+    void createMainWindow()
     {
-        application_->CreateForm(MainForm);
-        QVERIFY(MainForm);
+        application_->CreateForm(TheWindow);
+        QVERIFY(TheWindow);
     }
 
 private slots:
@@ -41,7 +42,7 @@ private slots:
     void cleanup()
     {
         scope_.reset();
-        QVERIFY(MainForm == nullptr);
+        QVERIFY(TheWindow == nullptr);
     }
 
     void startValues_data()
@@ -66,14 +67,14 @@ private slots:
         QFETCH(int, side);
         QFETCH(int, spacing);
         printers_->printableSize = page;
-        createMainForm();
-        QCOMPARE(MainForm->Label14->Caption(), caption);
-        QCOMPARE(MainForm->SpinEdit2->Value(), side);
-        QCOMPARE(MainForm->SpinEdit1->Value(), spacing);
-        QCOMPARE(MainForm->SpinEdit2->Text(), QString::number(side));
-        QCOMPARE(MainForm->Panel1->Color(), clBlack);
-        QCOMPARE(MainForm->Panel2->Color(), clWhite);
-        QCOMPARE(MainForm->Panel3->Color(), clBlack);
+        createMainWindow();
+        QCOMPARE(TheWindow->PageSizeValue->Caption(), caption);
+        QCOMPARE(TheWindow->SideField->Value(), side);
+        QCOMPARE(TheWindow->SpacingField->Value(), spacing);
+        QCOMPARE(TheWindow->SideField->Text(), QString::number(side));
+        QCOMPARE(TheWindow->LineColourSwatch->Color(), clBlack);
+        QCOMPARE(TheWindow->BackgroundColourSwatch->Color(), clWhite);
+        QCOMPARE(TheWindow->TextColourSwatch->Color(), clBlack);
         QVERIFY(services_->boxes.empty());
         // The start cue, asynchronous; nothing else plays.
         QCOMPARE(services_->sound->cues, (std::vector<Cue>{{QStringLiteral("load0.wav"), platform::Playback::Async}}));
@@ -84,7 +85,7 @@ private slots:
     void pageAskedFourTimesOnOnePrinter()
     {
         printers_->printableSize = QSize(4800, 6600);
-        createMainForm();
+        createMainWindow();
         QCOMPARE(printers_->calls.pageSize, 4);
         QCOMPARE(printers_->calls.defaultPrinter, 1);
     }
@@ -94,10 +95,10 @@ private slots:
     {
         printers_->printableSize = QSize(4800, 6600);
         printers_->defaults.orientation = TPrinterOrientation::poLandscape;
-        createMainForm();
-        QCOMPARE(MainForm->Label14->Caption(), QStringLiteral("6600x4800"));
-        QCOMPARE(MainForm->SpinEdit2->Value(), 2400);
-        QCOMPARE(MainForm->SpinEdit1->Value(), 108);
+        createMainWindow();
+        QCOMPARE(TheWindow->PageSizeValue->Caption(), QStringLiteral("6600x4800"));
+        QCOMPARE(TheWindow->SideField->Value(), 2400);
+        QCOMPARE(TheWindow->SpacingField->Value(), 108);
     }
 
     // No printer: the error box comes before the window is shown, and the
@@ -117,18 +118,18 @@ private slots:
         printers_->defaultPrinter = defaultPrinter;
         printers_->printers = installed;
         bool visibleAtBox = true;
-        services_->onBox = [&](const testsupport::Box&) { visibleAtBox = MainForm->isVisible(); };
-        createMainForm();
+        services_->onBox = [&](const testsupport::Box&) { visibleAtBox = TheWindow->isVisible(); };
+        createMainWindow();
         QCOMPARE(services_->boxes.size(), std::size_t{1});
         QCOMPARE(services_->boxes[0].text, QStringLiteral("There is no default printer currently selected."));
         QCOMPARE(services_->boxes[0].caption, QStringLiteral("Brovik - rysownik tarcz"));
         QVERIFY(!visibleAtBox);
-        QCOMPARE(MainForm->Label14->Caption(), QStringLiteral("<brak danych>"));
-        QCOMPARE(MainForm->SpinEdit2->Value(), 1000);
-        QCOMPARE(MainForm->SpinEdit1->Value(), 45);
-        QCOMPARE(MainForm->Panel1->Color(), clBlack);
-        QCOMPARE(MainForm->Panel2->Color(), clWhite);
-        QCOMPARE(MainForm->Panel3->Color(), clBlack);
+        QCOMPARE(TheWindow->PageSizeValue->Caption(), QStringLiteral("<brak danych>"));
+        QCOMPARE(TheWindow->SideField->Value(), 1000);
+        QCOMPARE(TheWindow->SpacingField->Value(), 45);
+        QCOMPARE(TheWindow->LineColourSwatch->Color(), clBlack);
+        QCOMPARE(TheWindow->BackgroundColourSwatch->Color(), clWhite);
+        QCOMPARE(TheWindow->TextColourSwatch->Color(), clBlack);
         QCOMPARE(services_->sound->cues.size(), std::size_t{1});
     }
 
@@ -137,11 +138,11 @@ private slots:
     {
         printers_->unreachable = true;
         printers_->unreachableError = ECONNREFUSED;
-        createMainForm();
+        createMainWindow();
         QCOMPARE(services_->boxes.size(), std::size_t{1});
         QCOMPARE(services_->boxes[0].text,
                  QStringLiteral("System Error.  Code: %1.\r\n%2.").arg(ECONNREFUSED).arg(QString::fromLocal8Bit(std::strerror(ECONNREFUSED))));
-        QCOMPARE(MainForm->Label14->Caption(), QStringLiteral("<brak danych>"));
+        QCOMPARE(TheWindow->PageSizeValue->Caption(), QStringLiteral("<brak danych>"));
     }
 
     // Without a printer object the window keeps its layout values and
@@ -149,29 +150,29 @@ private slots:
     void absentPrinterObject()
     {
         mainwindow::TargetPrinter.reset();
-        createMainForm();
+        createMainWindow();
         QVERIFY(services_->boxes.empty());
-        QCOMPARE(MainForm->Label14->Caption(), QStringLiteral("<brak danych>"));
-        QCOMPARE(MainForm->SpinEdit2->Value(), 1000);
-        QCOMPARE(MainForm->Panel2->Color(), clWhite);
+        QCOMPARE(TheWindow->PageSizeValue->Caption(), QStringLiteral("<brak danych>"));
+        QCOMPARE(TheWindow->SideField->Value(), 1000);
+        QCOMPARE(TheWindow->BackgroundColourSwatch->Color(), clWhite);
     }
 
     // Closing plays the closing cue synchronously while the window is still
     // on screen, keeps the proposed action, and asks the application to end.
     void closing()
     {
-        createMainForm();
-        MainForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        createMainWindow();
+        TheWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(TheWindow));
         bool visibleDuringCue = false;
         services_->sound->onCue = [&](const Cue& cue) {
             if (cue.name == QLatin1String("load1.wav"))
-                visibleDuringCue = MainForm->isVisible();
+                visibleDuringCue = TheWindow->isVisible();
         };
-        QVERIFY(MainForm->close());
+        QVERIFY(mainwindow::TheWindow->close());
         QCOMPARE(services_->sound->cues.back(), (Cue{QStringLiteral("load1.wav"), platform::Playback::ToTheEnd}));
         QVERIFY(visibleDuringCue);
-        QVERIFY(!MainForm->isVisible());
+        QVERIFY(!TheWindow->isVisible());
         QVERIFY(application_->Terminated());
     }
 };

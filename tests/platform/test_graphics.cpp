@@ -160,6 +160,20 @@ private slots:
         QVERIFY(zero > 10);
     }
 
+    // Heights far beyond what Qt measures directly are measured scaled: two
+    // digits a billion pixels high (a target label with spacing 2,000,000,000).
+    void hugeFontsMeasureScaled()
+    {
+        auto bitmap = Blank(1, 1);
+        TCanvas& canvas = bitmap->Canvas();
+        canvas.Font.Name = QStringLiteral("Verdana");
+        canvas.Font.Height = 1000000000;
+        const std::int32_t width = canvas.TextWidth(QStringLiteral("90"));
+        const std::int32_t height = canvas.TextHeight(QStringLiteral("90"));
+        QVERIFY2(width > 500000000 && width < 1500000000, qPrintable(QString::number(width)));
+        QVERIFY2(height <= 1000000000 && height > 990000000, qPrintable(QString::number(height)));
+    }
+
     // A glyph far larger than Qt draws directly: its inside covers a
     // picture that lies within it.
     void hugeGlyphIsDrawn()

@@ -188,17 +188,17 @@ private:
     std::map<int, QString> warmDescriptors_, finalDescriptors_;
     QStringList warmTemporary_, finalTemporary_;
 
-    TMainForm& form() { return *MainForm; }
+    mainwindow::MainWindow& form() { return *mainwindow::TheWindow; }
     int cueCount(const QString& name) const { return int(services_->CueNames().count(name)); }
 
     void press(const Press& p)
     {
-        form().SpinEdit2->SetValue(p.side);
-        form().SpinEdit1->SetValue(p.spacing);
-        form().SpinEdit4->SetValue(p.filled);
+        form().SideField->SetValue(p.side);
+        form().SpacingField->SetValue(p.spacing);
+        form().FilledRingsField->SetValue(p.filled);
         if (p.print)
-            form().SpinEdit5->SetValue(p.copies);
-        QTest::mouseClick(p.print ? form().Button2 : form().Button1, Qt::LeftButton);
+            form().CopiesField->SetValue(p.copies);
+        QTest::mouseClick(p.print ? form().PrintButton : form().GenerateButton, Qt::LeftButton);
     }
 
 private slots:
@@ -214,12 +214,12 @@ private slots:
         services_.emplace();
 
         session_.emplace();
-        QVERIFY(MainForm != nullptr);
-        MainForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        QVERIFY(mainwindow::TheWindow != nullptr);
+        mainwindow::TheWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainwindow::TheWindow));
         // The start-up reached the test queue's default printer.
         QCOMPARE(services_->BoxTexts(), QStringList());
-        QVERIFY2(form().Label14->Caption().contains(QLatin1Char('x')), qPrintable(form().Label14->Caption()));
+        QVERIFY2(form().PageSizeValue->Caption().contains(QLatin1Char('x')), qPrintable(form().PageSizeValue->Caption()));
     }
 
     void cleanupTestCase()
@@ -263,7 +263,7 @@ private slots:
         // in the preview.
         QCOMPARE(cueCount(QStringLiteral("shoot0.wav")), generatePresses);
         QCOMPARE(cueCount(QStringLiteral("shoot1.wav")), printPresses);
-        QCOMPARE(form().Image1->Picture().Width(), measuringSide);
+        QCOMPARE(form().Preview->Picture().Width(), measuringSide);
     }
 
     void noErrorBox()
