@@ -14,10 +14,9 @@ Session::Session()
     // 1. Module initialisation: the main window module's comes after the
     //    platform's (which the caller has made).
     mainwindow::InitializeModule();
-    // 2. The application is initialised, 3. its title set.
-    Application->Initialize();
+    // 2. The application's title is set.
     Application->SetTitle(renderer::ApplicationTitleText());
-    // 4. The main window is built from its layout; its create handler runs
+    // 3. The main window is built from its layout; its create handler runs
     //    at the end of construction, before the window is shown.
     Application->CreateForm(mainwindow::TheWindow);
 }
@@ -38,7 +37,7 @@ int RunProgram(const char* programName)
 {
     platform::PlatformModule platformModule(programName);
     Session session;
-    // 5. The window is shown and the message loop runs until the close
+    // 4. The window is shown and the message loop runs until the close
     //    handler's quit request ends it.
     Application->Run();
     // The platform's modules finalise last, after the session.

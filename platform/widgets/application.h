@@ -27,9 +27,6 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    // A start-up hook; nothing is attached to it.
-    void Initialize() {}
-
     QString Title() const;
     void SetTitle(const QString& title);
 
@@ -46,8 +43,6 @@ public:
         form->OnClosed = [this, form](auto action) { FormClosed(form, static_cast<int>(action)); };
         form->DoCreate();
     }
-
-    QWidget* MainForm() const { return mainForm_; }
 
     // Shows the main form and runs the message loop until a quit request.
     void Run();
