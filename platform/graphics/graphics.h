@@ -5,6 +5,7 @@
 // pixels, or a printer page while a job is open.
 #pragma once
 
+#include "platform/raster/picture_memory.h"
 #include "platform/raster/raster.h"
 #include "platform/base/sysutils.h"
 
@@ -243,10 +244,5 @@ bool EllipseFillCovers(const QRect& bounds, std::int32_t x1, std::int32_t y1, st
 // True when the ten decimal digits of the font all have the same advance, so
 // that a number's width follows from its count of characters.
 bool DigitsHaveEqualWidths(const TFont& font);
-
-// A 32-bit RGB image of the given size whose memory the kernel may back with
-// huge pages (cheap first touch). Refuses sizes beyond the memory that can be
-// had with EOutOfResources. Both sides must be above 0.
-QImage AllocatePicture(std::int32_t width, std::int32_t height);
 
 } // namespace platform
