@@ -1,4 +1,5 @@
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/canvas_recording.h"
 #include "platform/graphics/fonts.h"
 #include "platform/raster/raster.h"
 
@@ -13,27 +14,6 @@
 #include <cmath>
 
 namespace platform {
-
-// ---------------------------------------------------------------- recording
-
-namespace {
-thread_local CanvasRecording* currentRecording = nullptr;
-}
-
-CanvasRecording::CanvasRecording() : previous_(currentRecording)
-{
-    currentRecording = this;
-}
-
-CanvasRecording::~CanvasRecording()
-{
-    currentRecording = previous_;
-}
-
-CanvasRecording* CanvasRecording::Current()
-{
-    return currentRecording;
-}
 
 // ---------------------------------------------------------------- canvas
 
@@ -81,13 +61,6 @@ CanvasSurface& TCanvas::surface()
     return *surface_;
 }
 
-void TCanvas::record(CanvasCall::Op op, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-                     const QString& text, std::int64_t result)
-{
-    if (CanvasRecording* recording = CanvasRecording::Current())
-        recording->Add(CanvasCall{op, x1, y1, x2, y2, text, Brush, Pen, Font, result});
-}
-
 void TCanvas::FillRect(const QRect& rect)
 {
     FillRect(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height());
@@ -96,7 +69,7 @@ void TCanvas::FillRect(const QRect& rect)
 void TCanvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
 {
     CanvasSurface& target = surface();
-    record(CanvasCall::Op::FillRect, left, top, right, bottom);
+    RecordCanvasCall(*this, CanvasCall::Op::FillRect, left, top, right, bottom);
     if (Brush.Style == TBrushStyle::bsClear)
         return;
     const QRect area = clipped(left, top, right, bottom, target.Bounds());
@@ -109,7 +82,7 @@ void TCanvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right, 
 void TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, const QRect& paintedOver)
 {
     CanvasSurface& target = surface();
-    record(CanvasCall::Op::Ellipse, x1, y1, x2, y2);
+    RecordCanvasCall(*this, CanvasCall::Op::Ellipse, x1, y1, x2, y2);
     const std::int64_t left = std::min(x1, x2), right = std::max(x1, x2);
     const std::int64_t top = std::min(y1, y2), bottom = std::max(y1, y2);
     if (left == right || top == bottom)
@@ -262,7 +235,7 @@ std::int32_t TCanvas::TextWidth(const QString& text)
 {
     surface();
     const std::int32_t width = saturate32(measure(text).width);
-    record(CanvasCall::Op::TextWidth, 0, 0, 0, 0, text, width);
+    RecordCanvasCall(*this, CanvasCall::Op::TextWidth, 0, 0, 0, 0, text, width);
     return width;
 }
 
@@ -270,7 +243,7 @@ std::int32_t TCanvas::TextHeight(const QString& text)
 {
     surface();
     const std::int32_t height = saturate32(measure(text).height);
-    record(CanvasCall::Op::TextHeight, 0, 0, 0, 0, text, height);
+    RecordCanvasCall(*this, CanvasCall::Op::TextHeight, 0, 0, 0, 0, text, height);
     return height;
 }
 
@@ -329,7 +302,7 @@ QImage textMask(const QFont& font, int ascent, const QString& text, const QSize&
 void TCanvas::TextOut(std::int32_t x, std::int32_t y, const QString& text)
 {
     CanvasSurface& target = surface();
-    record(CanvasCall::Op::TextOut, x, y, 0, 0, text);
+    RecordCanvasCall(*this, CanvasCall::Op::TextOut, x, y, 0, 0, text);
     const TextExtent extent = measure(text);
     const QRect box = clipped(x, y, std::int64_t(x) + extent.width, std::int64_t(y) + extent.height, target.Bounds());
     if (box.isEmpty())
@@ -380,7 +353,7 @@ void TCanvas::TextOut(std::int32_t x, std::int32_t y, const QString& text)
 void TCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& bitmap)
 {
     CanvasSurface& target = surface();
-    record(CanvasCall::Op::Draw, x, y, bitmap.Width(), bitmap.Height());
+    RecordCanvasCall(*this, CanvasCall::Op::Draw, x, y, bitmap.Width(), bitmap.Height());
     if (bitmap.Empty())
         return;
     const QImage& image = bitmap.Image();
