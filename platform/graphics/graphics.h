@@ -1,68 +1,11 @@
-// The platform's graphics: colours, brush, pen and font as plain values, the
-// canvas that applies them at every drawing or measuring call, and the bitmap.
-//
-// All lengths are device pixels. A canvas draws on a CanvasSurface: a bitmap's
-// pixels, or a printer page while a job is open.
+// The platform's graphics, for code that uses most of it: colours, fonts,
+// the canvas and the bitmap. Each has a header of its own.
 #pragma once
 
 #include "platform/graphics/colours.h"
 #include "platform/graphics/fonts.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/canvas_recording.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/raster/picture_memory.h"
-#include "platform/raster/raster.h"
 #include "platform/base/sysutils.h"
-
-#include <QColor>
-#include <QImage>
-#include <QRect>
-#include <QString>
-
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <mutex>
-#include <vector>
-
-class QPainter;
-class QPaintDevice;
-class QFont;
-
-namespace platform {
-
-// A picture of Width x Height pixels in the display's format (32-bit RGB).
-// Its pixels exist once both sides are above 0; a new picture is empty.
-class TBitmap {
-public:
-    TBitmap();
-    ~TBitmap();
-    TBitmap(const TBitmap&) = delete;
-    TBitmap& operator=(const TBitmap&) = delete;
-
-    std::int32_t Width() const { return width_; }
-    std::int32_t Height() const { return height_; }
-    void SetWidth(std::int32_t width);
-    void SetHeight(std::int32_t height);
-    bool Empty() const { return image_.isNull(); }
-    TCanvas& Canvas() { return canvas_; }
-
-    // The pixels (null when empty). Copies share them until one is written.
-    const QImage& Image() const;
-    // What is known of the pixels as they are now (see PaintedRuns); null
-    // when nothing is.
-    std::shared_ptr<const PaintedRuns> Known() const;
-
-private:
-    class Surface;
-    void resize(std::int32_t width, std::int32_t height);
-
-    std::int32_t width_ = 0;
-    std::int32_t height_ = 0;
-    // Fresh pixels are cleared to black only when something needs them.
-    mutable QImage image_;
-    mutable bool unpainted_ = false;
-    std::unique_ptr<Surface> surface_;
-    TCanvas canvas_;
-};
-
-} // namespace platform
