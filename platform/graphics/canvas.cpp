@@ -2,11 +2,11 @@
 
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas_recording.h"
+#include "platform/raster/text_mask.h"
 #include "platform/base/sysutils.h"
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -246,58 +246,6 @@ std::int32_t TCanvas::TextHeight(const QString& text)
     return height;
 }
 
-namespace {
-
-// Qt keeps the glyphs it draws up to this size and draws larger ones from
-// their outlines every time, about 0.3 ms a glyph at a heading's size. The
-// coverage of such a text in its cell box is kept instead, while it fits.
-constexpr int largestCachedGlyphs = 64;
-constexpr std::int64_t largestTextMask = std::int64_t{4} << 20;
-constexpr qsizetype textMaskBudget = qsizetype{16} << 20;
-
-struct TextMaskKey {
-    QString font;
-    QString text;
-    int ascent;
-    QSize size;
-    bool operator==(const TextMaskKey&) const = default;
-};
-
-size_t qHash(const TextMaskKey& key, size_t seed = 0)
-{
-    return qHashMulti(seed, key.font, key.text, key.ascent, key.size.width(), key.size.height());
-}
-
-// The coverage of the text drawn with its cell box at (0, 0), as Qt draws it.
-QImage textMask(const QFont& font, int ascent, const QString& text, const QSize& size)
-{
-    static std::mutex lock;
-    static QHash<TextMaskKey, QImage> masks;
-    static qsizetype used = 0;
-    const TextMaskKey key{font.key(), text, ascent, size};
-    const std::lock_guard guard(lock);
-    if (auto found = masks.constFind(key); found != masks.constEnd())
-        return *found;
-    QImage mask(size, QImage::Format_Alpha8);
-    mask.fill(0);
-    {
-        QPainter painter(&mask);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.setPen(QColor(0, 0, 0));
-        painter.setFont(font);
-        painter.drawText(QPointF(0, ascent), text);
-    }
-    if (used + mask.sizeInBytes() > textMaskBudget) {
-        masks.clear();
-        used = 0;
-    }
-    masks.insert(key, mask);
-    used += mask.sizeInBytes();
-    return mask;
-}
-
-} // namespace
-
 void TCanvas::TextOut(std::int32_t x, std::int32_t y, const QString& text)
 {
     CanvasSurface& target = surface();
@@ -310,10 +258,9 @@ void TCanvas::TextOut(std::int32_t x, std::int32_t y, const QString& text)
         fillArea(target, box, ToQColor(Brush.Color));
     const MatchedFont match = MatchFont(Font, target.MetricsDevice());
     const QColor colour = ToQColor(Font.Color);
-    if (match.scale == 1.0 && match.font->pixelSize() > largestCachedGlyphs &&
-        extent.width * extent.height <= largestTextMask) {
+    if (match.scale == 1.0 && TextMaskApplies(match.font->pixelSize(), extent.width, extent.height)) {
         if (const PixelBuffer pixels = target.Pixels(box)) {
-            const QImage mask = textMask(*match.font, match.ascent, text, QSize(int(extent.width), int(extent.height)));
+            const QImage mask = TextMask(*match.font, match.ascent, text, QSize(int(extent.width), int(extent.height)));
             BlendMask(pixels, box, QPoint(x, y), mask.constBits(), mask.bytesPerLine(), colour.rgb());
             return;
         }
