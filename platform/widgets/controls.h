@@ -7,7 +7,7 @@
 #pragma once
 
 #include "platform/graphics/graphics.h"
-#include "platform/raster/preview.h"
+#include "platform/raster/reduction.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,5 +1,5 @@
 // Fitting a picture into the preview area, and its reduction.
-#include "platform/raster/preview.h"
+#include "platform/raster/reduction.h"
 
 #include <QPainter>
 #include <QTest>

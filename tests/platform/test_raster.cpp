@@ -2,7 +2,7 @@
 // directly. The circles are checked against their true geometry, the texts
 // against Qt's own drawing of them.
 #include "platform/graphics/graphics.h"
-#include "platform/raster/preview.h"
+#include "platform/raster/reduction.h"
 #include "tests/support/pictures.h"
 
 #include <QGuiApplication>

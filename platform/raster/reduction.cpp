@@ -1,4 +1,4 @@
-#include "platform/raster/preview.h"
+#include "platform/raster/reduction.h"
 
 #include "platform/raster/raster.h"
 
