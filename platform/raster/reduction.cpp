@@ -7,44 +7,12 @@
 #endif
 
 #include <algorithm>
-#include <cmath>
 #include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 namespace platform {
-
-QRect FitPictureRect(QSize picture, QSize area)
-{
-    const int w = picture.width(), h = picture.height();
-    const int cw = area.width(), ch = area.height();
-    int fw = w, fh = h;
-    if (w > cw || h > ch) {
-        if (w > 0 && h > 0) {
-            const double aspect = double(w) / double(h);
-            if (w > h) {
-                fw = cw;
-                fh = int(std::trunc(cw / aspect));
-                if (fh > ch) {
-                    fh = ch;
-                    fw = int(std::trunc(ch * aspect));
-                }
-            } else {
-                fh = ch;
-                fw = int(std::trunc(ch * aspect));
-                if (fw > cw) {
-                    fw = cw;
-                    fh = int(std::trunc(cw / aspect));
-                }
-            }
-        } else {
-            fw = cw;
-            fh = ch;
-        }
-    }
-    return QRect((cw - fw) / 2, (ch - fh) / 2, fw, fh);
-}
 
 namespace {
 

@@ -1,20 +1,13 @@
-// Fitting a picture into a preview area: the placement rule of a centred,
-// proportional, never enlarged image, and the reduction of a large picture
-// to the size it is shown at.
+// The reduction of a large picture to the size it is shown at (see raster.h
+// for the rule this folder's code keeps).
 #pragma once
 
 #include <QImage>
-#include <QRect>
 #include <QSize>
 
 #include <memory>
 
 namespace platform {
-
-// Where a picture of `picture` pixels is shown in an area of `area` pixels:
-// reduced keeping its proportions when it exceeds the area, at its natural
-// size otherwise, centred either way.
-QRect FitPictureRect(QSize picture, QSize area);
 
 // The picture reduced to `size` by averaging the pixels that fall into each
 // target pixel, so that thin lines stay visible. The result for the last size

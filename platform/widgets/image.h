@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <QWidget>
 
 #include <cstdint>
@@ -15,6 +16,11 @@
 class QPaintEvent;
 
 namespace platform {
+
+// Where a picture of `picture` pixels is shown in an area of `area` pixels:
+// reduced keeping its proportions when it exceeds the area, at its natural
+// size otherwise, centred either way.
+QRect FitPictureRect(QSize picture, QSize area);
 
 class TImage;
 
