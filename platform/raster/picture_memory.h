@@ -1,4 +1,5 @@
-// Picture memory: the pixels of a fresh picture, cheap to touch first.
+// Picture memory: the pixels of a fresh picture, cheap to touch first (see
+// raster.h for the rule this folder's code keeps).
 #pragma once
 
 #include <QImage>
