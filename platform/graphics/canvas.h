@@ -34,14 +34,9 @@ struct TBrush {
     }
 };
 
-enum class TPenStyle { psSolid };
-enum class TPenMode { pmCopy };
-
 struct TPen {
     TColor Color = clBlack;
     std::int32_t Width = 1;
-    TPenStyle Style = TPenStyle::psSolid;
-    TPenMode Mode = TPenMode::pmCopy;
 };
 
 // What a canvas draws on.
@@ -100,8 +95,6 @@ public:
     // Serialises drawing between threads; re-entrant for the holding thread.
     void Lock() { lock_.lock(); }
     void Unlock() { lock_.unlock(); }
-
-    void SetSurface(CanvasSurface* surface) { surface_ = surface; }
 
 private:
     CanvasSurface& surface();

@@ -10,16 +10,16 @@ TColor ColorToRGB(TColor color)
     if ((color & clSystemColor) == 0)
         return color & 0x00FFFFFFu;
     // System colours come from the desktop's palette; without an application
-    // object the classic defaults stand in.
+    // object the classic defaults stand in. Those the program uses: window
+    // text and button face.
     struct SystemColor {
         std::uint8_t index;
         QPalette::ColorRole role;
         TColor fallback;
     };
     static constexpr SystemColor table[] = {
-        {5, QPalette::Base, 0xFFFFFF},          {8, QPalette::WindowText, 0x000000},
-        {13, QPalette::Highlight, 0xD77800},    {14, QPalette::HighlightedText, 0xFFFFFF},
-        {15, QPalette::Window, 0xF0F0F0},       {18, QPalette::ButtonText, 0x000000},
+        {8, QPalette::WindowText, 0x000000},
+        {15, QPalette::Window, 0xF0F0F0},
     };
     const std::uint8_t index = color & 0xFFu;
     for (const SystemColor& entry : table) {

@@ -14,19 +14,11 @@ using TColor = std::uint32_t;
 
 inline constexpr TColor clSystemColor = 0xFF000000u;
 inline constexpr TColor clBlack = 0x000000u;
-inline constexpr TColor clMaroon = 0x000080u;
-inline constexpr TColor clGreen = 0x008000u;
-inline constexpr TColor clNavy = 0x800000u;
 inline constexpr TColor clRed = 0x0000FFu;
-inline constexpr TColor clLime = 0x00FF00u;
 inline constexpr TColor clBlue = 0xFF0000u;
 inline constexpr TColor clWhite = 0xFFFFFFu;
-inline constexpr TColor clWindow = clSystemColor | 5;
 inline constexpr TColor clWindowText = clSystemColor | 8;
 inline constexpr TColor clBtnFace = clSystemColor | 15;
-inline constexpr TColor clBtnText = clSystemColor | 18;
-inline constexpr TColor clHighlight = clSystemColor | 13;
-inline constexpr TColor clHighlightText = clSystemColor | 14;
 
 // The current RGB value of a colour, system colours resolved through the
 // desktop's palette.
