@@ -15,7 +15,7 @@ std::int32_t TComboItems::Count() const
     return box_->count();
 }
 
-QString TComboItems::Strings(std::int32_t index) const
+QString TComboItems::operator[](std::int32_t index) const
 {
     if (index < 0 || index >= box_->count())
         return QString();
@@ -25,12 +25,6 @@ QString TComboItems::Strings(std::int32_t index) const
 void TComboItems::Add(const QString& text)
 {
     box_->addItem(text);
-}
-
-void TComboItems::Clear()
-{
-    box_->clear();
-    box_->SetItemIndex(-1);
 }
 
 namespace {

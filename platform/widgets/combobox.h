@@ -19,10 +19,8 @@ class TComboBox;
 class TComboItems {
 public:
     std::int32_t Count() const;
-    QString operator[](std::int32_t index) const { return Strings(index); }
-    QString Strings(std::int32_t index) const;
+    QString operator[](std::int32_t index) const;
     void Add(const QString& text);
-    void Clear();
 
 private:
     friend class TComboBox;
