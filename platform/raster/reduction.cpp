@@ -174,14 +174,9 @@ void reduceKnown(const QImage& source, const PaintedRuns& known, QSize size, uch
     }
 }
 
-} // namespace
-
-QImage ReducePicture(const QImage& picture, QSize size, const PaintedRuns* known)
-{
-    return ReducePictureInto(picture, size, known, QImage());
-}
-
-QImage ReducePictureInto(const QImage& picture, QSize size, const PaintedRuns* known, QImage into)
+// The reduction, written into `into` when it is a detached 32-bit image of
+// the size.
+QImage reduceInto(const QImage& picture, QSize size, const PaintedRuns* known, QImage into)
 {
     const QImage source =
         picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
@@ -272,12 +267,19 @@ QImage ReducePictureInto(const QImage& picture, QSize size, const PaintedRuns* k
     return reduced;
 }
 
+} // namespace
+
+QImage ReducePicture(const QImage& picture, QSize size, const PaintedRuns* known)
+{
+    return reduceInto(picture, size, known, QImage());
+}
+
 const QImage& ReducedPicture::At(const QImage& picture, QSize size, const PaintedRuns* known)
 {
     if (picture.size() == size)
         return picture;
     if (reduced_.isNull() || reduced_.size() != size || source_ != picture.cacheKey()) {
-        reduced_ = ReducePictureInto(picture, size, known, std::move(reduced_));
+        reduced_ = reduceInto(picture, size, known, std::move(reduced_));
         source_ = picture.cacheKey();
     }
     return reduced_;

@@ -27,11 +27,10 @@ private:
     qint64 source_ = 0; // cacheKey of the picture it was reduced from
 };
 
-// Area-averaging reduction of a 32-bit RGB picture (exposed for benchmarks).
-// With what is known of its pixels, only the painted ones are read: the rest
-// hold the colour the picture was filled with. The result is the same.
+// Area-averaging reduction of a 32-bit RGB picture, what ReducedPicture
+// keeps. With what is known of its pixels, only the painted ones are read:
+// the rest hold the colour the picture was filled with. The result is the
+// same.
 QImage ReducePicture(const QImage& picture, QSize size, const PaintedRuns* known = nullptr);
-// The same, written into `into` when it is a detached 32-bit image of the size.
-QImage ReducePictureInto(const QImage& picture, QSize size, const PaintedRuns* known, QImage into);
 
 } // namespace platform
