@@ -5,7 +5,10 @@
 
 namespace platform {
 
-TColor ColorToRGB(TColor color)
+namespace {
+
+// The current RGB value of a colour.
+TColor colorToRGB(TColor color)
 {
     if ((color & clSystemColor) == 0)
         return color & 0x00FFFFFFu;
@@ -32,9 +35,11 @@ TColor ColorToRGB(TColor color)
     return 0xC0C0C0;
 }
 
+} // namespace
+
 QColor ToQColor(TColor color)
 {
-    const TColor rgb = ColorToRGB(color);
+    const TColor rgb = colorToRGB(color);
     return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
 }
 

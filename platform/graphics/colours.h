@@ -20,9 +20,8 @@ inline constexpr TColor clWhite = 0xFFFFFFu;
 inline constexpr TColor clWindowText = clSystemColor | 8;
 inline constexpr TColor clBtnFace = clSystemColor | 15;
 
-// The current RGB value of a colour, system colours resolved through the
-// desktop's palette.
-TColor ColorToRGB(TColor color);
+// The colour's current value, system colours resolved through the desktop's
+// palette.
 QColor ToQColor(TColor color);
 // A QColor as an explicit TColor (0x00BBGGRR).
 TColor FromQColor(const QColor& color);

@@ -7,20 +7,22 @@
 namespace platform {
 
 namespace {
+
 constexpr const char* alignProperty = "tarczaAlign";
+
+TAlign alignOf(const QWidget* control)
+{
+    const QVariant value = control->property(alignProperty);
+    return value.isValid() ? static_cast<TAlign>(value.toInt()) : TAlign::alNone;
 }
+
+} // namespace
 
 void SetAlign(QWidget* control, TAlign align)
 {
     control->setProperty(alignProperty, static_cast<int>(align));
     if (control->parentWidget() != nullptr)
         AlignControls(control->parentWidget());
-}
-
-TAlign Align(const QWidget* control)
-{
-    const QVariant value = control->property(alignProperty);
-    return value.isValid() ? static_cast<TAlign>(value.toInt()) : TAlign::alNone;
 }
 
 void AlignControls(QWidget* parent)
@@ -33,7 +35,7 @@ void AlignControls(QWidget* parent)
         auto* control = qobject_cast<QWidget*>(child);
         if (control == nullptr || control->isWindow())
             continue;
-        switch (Align(control)) {
+        switch (alignOf(control)) {
         case TAlign::alLeft:
             control->setGeometry(free.left(), free.top(), control->width(), free.height());
             free.setLeft(free.left() + control->width());

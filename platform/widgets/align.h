@@ -10,7 +10,6 @@ namespace platform {
 // earlier alLeft controls); alClient takes what is left.
 enum class TAlign { alNone, alLeft, alClient };
 void SetAlign(QWidget* control, TAlign align);
-TAlign Align(const QWidget* control);
 // Places the aligned children of `parent` in its current client area.
 void AlignControls(QWidget* parent);
 
