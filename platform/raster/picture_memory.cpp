@@ -15,10 +15,13 @@
 // Qt allocates image memory lazily and would "succeed" for pictures far beyond
 // the machine's memory, to be killed later when touched; such a picture is
 // refused here, up front.
-#include "platform/graphics/graphics.h"
+#include "platform/raster/picture_memory.h"
+
+#include "platform/base/sysutils.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <mutex>

@@ -1,3 +1,22 @@
+// The speed code, in one place: direct drawing on a picture's pixels (this
+// header), the kept coverage of large texts (text_mask.h), the picture's
+// memory (picture_memory.h) and the preview's reduction (reduction.h).
+//
+// Its rule: the same pixels, faster. Every function here gives the pixels
+// the plain way would, Qt's raster engine or a straightforward loop, only
+// sooner, and each is held by a test against that plain way
+// (tests/platform/test_raster.cpp, test_preview.cpp). What is drawn, and
+// where, is decided elsewhere; nothing here may change a picture.
+//
+// How the tests hold it: fills, and fills that skip the pixels known to
+// hold their colour, are compared pixel for pixel with painting every
+// pixel; the reduction, and its reading of the painted pixels only, with a
+// plain loop over the means; the kept text coverage with Qt's drawing of
+// the text (within 2 levels of a channel); circles with their true
+// coverage measured on 16 x 16 points a pixel (within 10 levels). The
+// picture memory holds no pixels of its own: a fresh picture is filled
+// before it is used.
+//
 // Direct drawing on 32-bit RGB pixels, for the operations whose cost grows
 // with the picture: filling large areas and anti-aliased circles. Qt's raster
 // engine does the rest. Coordinates are pixels; pixel (x, y) covers the

@@ -2,7 +2,7 @@
 // each dialog can keep its own custom colours).
 #pragma once
 
-#include "platform/graphics/graphics.h"
+#include "platform/graphics/colours.h"
 
 #include <QObject>
 

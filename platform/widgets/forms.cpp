@@ -1,6 +1,7 @@
 #include "platform/widgets/forms.h"
 
-#include "platform/widgets/controls.h"
+#include "platform/widgets/align.h"
+#include "platform/widgets/control_font.h"
 #include "platform/base/events.h"
 
 #include <QCloseEvent>

@@ -2,7 +2,8 @@
 // by hand, with the create and close events of the program's windows.
 #pragma once
 
-#include "platform/graphics/graphics.h"
+#include "platform/graphics/colours.h"
+#include "platform/graphics/fonts.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,5 +1,6 @@
 // Fitting a picture into the preview area, and its reduction.
-#include "platform/raster/preview.h"
+#include "platform/raster/reduction.h"
+#include "platform/widgets/image.h"
 
 #include <QPainter>
 #include <QTest>

@@ -1,8 +1,11 @@
 // A picture's circles, large fills and large texts are drawn on its pixels
 // directly. The circles are checked against their true geometry, the texts
 // against Qt's own drawing of them.
-#include "platform/graphics/graphics.h"
-#include "platform/raster/preview.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/colours.h"
+#include "platform/graphics/fonts.h"
+#include "platform/raster/raster.h"
+#include "platform/raster/reduction.h"
 #include "tests/support/pictures.h"
 
 #include <QGuiApplication>

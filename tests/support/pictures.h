@@ -1,7 +1,8 @@
 // Helpers for checking pictures in tests.
 #pragma once
 
-#include "platform/graphics/graphics.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/colours.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "platform/raster/preview.h"
+#include "platform/raster/reduction.h"
 
 #include "platform/raster/raster.h"
 
@@ -7,44 +7,12 @@
 #endif
 
 #include <algorithm>
-#include <cmath>
 #include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 namespace platform {
-
-QRect FitPictureRect(QSize picture, QSize area)
-{
-    const int w = picture.width(), h = picture.height();
-    const int cw = area.width(), ch = area.height();
-    int fw = w, fh = h;
-    if (w > cw || h > ch) {
-        if (w > 0 && h > 0) {
-            const double aspect = double(w) / double(h);
-            if (w > h) {
-                fw = cw;
-                fh = int(std::trunc(cw / aspect));
-                if (fh > ch) {
-                    fh = ch;
-                    fw = int(std::trunc(ch * aspect));
-                }
-            } else {
-                fh = ch;
-                fw = int(std::trunc(ch * aspect));
-                if (fw > cw) {
-                    fw = cw;
-                    fh = int(std::trunc(cw / aspect));
-                }
-            }
-        } else {
-            fw = cw;
-            fh = ch;
-        }
-    }
-    return QRect((cw - fw) / 2, (ch - fh) / 2, fw, fh);
-}
 
 namespace {
 
@@ -206,14 +174,9 @@ void reduceKnown(const QImage& source, const PaintedRuns& known, QSize size, uch
     }
 }
 
-} // namespace
-
-QImage ReducePicture(const QImage& picture, QSize size, const PaintedRuns* known)
-{
-    return ReducePictureInto(picture, size, known, QImage());
-}
-
-QImage ReducePictureInto(const QImage& picture, QSize size, const PaintedRuns* known, QImage into)
+// The reduction, written into `into` when it is a detached 32-bit image of
+// the size.
+QImage reduceInto(const QImage& picture, QSize size, const PaintedRuns* known, QImage into)
 {
     const QImage source =
         picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
@@ -304,12 +267,19 @@ QImage ReducePictureInto(const QImage& picture, QSize size, const PaintedRuns* k
     return reduced;
 }
 
+} // namespace
+
+QImage ReducePicture(const QImage& picture, QSize size, const PaintedRuns* known)
+{
+    return reduceInto(picture, size, known, QImage());
+}
+
 const QImage& ReducedPicture::At(const QImage& picture, QSize size, const PaintedRuns* known)
 {
     if (picture.size() == size)
         return picture;
     if (reduced_.isNull() || reduced_.size() != size || source_ != picture.cacheKey()) {
-        reduced_ = ReducePictureInto(picture, size, known, std::move(reduced_));
+        reduced_ = reduceInto(picture, size, known, std::move(reduced_));
         source_ = picture.cacheKey();
     }
     return reduced_;
