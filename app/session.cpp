@@ -28,10 +28,7 @@ Session::~Session()
     mainwindow::FinalizeModule();
 }
 
-mainwindow::MainWindow& Session::Window() const
-{
-    return *mainwindow::TheWindow;
-}
+mainwindow::MainWindow& Session::Window() const { return *mainwindow::TheWindow; }
 
 int RunProgram(const char* programName)
 {

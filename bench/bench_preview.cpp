@@ -9,8 +9,8 @@
 //   build/bench/bench_preview --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 #include "mainwindow/mainwindow.h"
 #include "platform/base/apptitle.h"
-#include "platform/widgets/controls.h"
 #include "platform/sound/sound.h"
+#include "platform/widgets/controls.h"
 #include "renderer/drawtarget.h"
 #include "renderer/texts.h"
 

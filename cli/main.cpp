@@ -17,8 +17,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (parsed.action == cli::ParseResult::Action::Error) {
-        std::fprintf(stderr, "tarcza: %s\n%s\n", parsed.error.toLocal8Bit().constData(),
-                     "Opis opcji: tarcza --help");
+        std::fprintf(stderr, "tarcza: %s\n%s\n", parsed.error.toLocal8Bit().constData(), "Opis opcji: tarcza --help");
         return 2;
     }
     // No window is ever shown: render without a display unless told otherwise.

@@ -8,7 +8,8 @@ bool ParseHexColour(const QString& text, platform::TColor& colour)
     if (digits.size() != 6)
         return false;
     for (QChar c : digits)
-        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'))))
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+              (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'))))
             return false;
     const std::uint32_t rgb = digits.toUInt(nullptr, 16);
     // RRGGBB on the command line, 0x00BBGGRR inside.
@@ -82,9 +83,8 @@ ParseResult ParseOptions(const QStringList& arguments)
             std::int32_t* target;
         };
         renderer::Target& t = o.target;
-        const IntegerOption integers[] = {{"--side", &t.side},       {"--spacing", &t.spacing},
-                                          {"--step", &t.step},       {"--scoring", &t.scoring},
-                                          {"--filled", &t.filledRings}, {"--dpi", &o.dpi}};
+        const IntegerOption integers[] = {{"--side", &t.side},       {"--spacing", &t.spacing},    {"--step", &t.step},
+                                          {"--scoring", &t.scoring}, {"--filled", &t.filledRings}, {"--dpi", &o.dpi}};
         struct ColourOption {
             const char* name;
             platform::TColor* target;

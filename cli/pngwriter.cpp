@@ -35,7 +35,8 @@ bool writeChunk(QFile& file, const char type[4], const unsigned char* data, std:
 
 bool WritePng(const QImage& picture, const QString& fileName, QString& error)
 {
-    const QImage image = picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
+    const QImage image =
+        picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
     QFile file(fileName);
     auto fail = [&](const QString& why) {
         error = QStringLiteral("nie można zapisać pliku %1: %2").arg(fileName, why);

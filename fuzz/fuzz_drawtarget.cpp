@@ -50,7 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     } catch (const platform::EZeroDivide&) {
     } catch (const platform::EInvalidOp&) {
-    } catch (const platform::EOutOfResources&) {
-    }
+    } catch (const platform::EOutOfResources&) {}
     return 0;
 }

@@ -4,9 +4,9 @@
 #include "mainwindow/module.h"
 #include "mainwindow/texts.h"
 #include "platform/base/events.h"
-#include "platform/widgets/msgbox.h"
-#include "platform/sound/sound.h"
 #include "platform/base/sysutils.h"
+#include "platform/sound/sound.h"
+#include "platform/widgets/msgbox.h"
 #include "renderer/drawtarget.h"
 
 using namespace platform;

@@ -47,15 +47,9 @@ struct NoTabStop {
     int order;
 };
 
-void setUp(TLabel* label, const Caption& content)
-{
-    label->SetCaption(content.text);
-}
+void setUp(TLabel* label, const Caption& content) { label->SetCaption(content.text); }
 
-void setUp(TButton* button, const Caption& content)
-{
-    button->SetCaption(content.text);
-}
+void setUp(TButton* button, const Caption& content) { button->SetCaption(content.text); }
 
 void setUp(TSpinEdit* edit, const Spin& content)
 {
@@ -72,10 +66,7 @@ void setUp(TComboBox* box, const Entries& content)
     box->SetItemIndex(static_cast<std::int32_t>(content.entries.indexOf(content.selected)));
 }
 
-void setUp(TPanel* panel, const Swatch&)
-{
-    panel->SetColor(clBtnFace);
-}
+void setUp(TPanel* panel, const Swatch&) { panel->SetColor(clBtnFace); }
 
 struct Row {
     std::function<QWidget*(MainWindow& window, QWidget* parent)> create;
@@ -115,6 +106,8 @@ std::vector<Row> settingsColumn(const renderer::Target& initial)
                                   QStringLiteral("150"), QStringLiteral("200"), QStringLiteral("500"),
                                   QStringLiteral("1000")};
     const QString homeHost = QUrl(HomePageAddress()).host();
+    // The table keeps its columns.
+    // clang-format off
     return {
         // component, {left, top, width, height}, caption or initial content, tab order
         row(&MainWindow::SpacingLabel,           {16,  24, 115, 13}, Caption{SpacingCaption()}),
@@ -143,6 +136,7 @@ std::vector<Row> settingsColumn(const renderer::Target& initial)
         row(&MainWindow::ContactCreditLabel,     { 8, 640, 151, 13}, Caption{CreditContact()}),
         row(&MainWindow::HomePageLink,           { 8, 656, 147, 13}, Caption{homeHost}),
     };
+    // clang-format on
 }
 
 // The window itself.
@@ -205,8 +199,7 @@ void BuildLayout(MainWindow& window)
     window.HomePageLink->setCursor(Qt::PointingHandCursor);
 
     // Tab moves through the tab stops in their order and wraps around.
-    std::stable_sort(tabStops.begin(), tabStops.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(tabStops.begin(), tabStops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabStops.size(); ++i)
         QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);
     // The window opens with the focus on the first of them.

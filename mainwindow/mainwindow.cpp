@@ -8,10 +8,7 @@ namespace mainwindow {
 
 MainWindow* TheWindow = nullptr;
 
-MainWindow::MainWindow(QWidget* parent) : TForm(parent)
-{
-    BuildLayout(*this);
-}
+MainWindow::MainWindow(QWidget* parent) : TForm(parent) { BuildLayout(*this); }
 
 void MainWindow::chooseColour(platform::TColorDialog* dialog, platform::TPanel* swatch)
 {
@@ -20,20 +17,11 @@ void MainWindow::chooseColour(platform::TColorDialog* dialog, platform::TPanel* 
         swatch->SetColor(dialog->Color);
 }
 
-void MainWindow::ChooseLineColour(QObject*)
-{
-    chooseColour(LineColourDialog, LineColourSwatch);
-}
+void MainWindow::ChooseLineColour(QObject*) { chooseColour(LineColourDialog, LineColourSwatch); }
 
-void MainWindow::ChooseBackgroundColour(QObject*)
-{
-    chooseColour(BackgroundColourDialog, BackgroundColourSwatch);
-}
+void MainWindow::ChooseBackgroundColour(QObject*) { chooseColour(BackgroundColourDialog, BackgroundColourSwatch); }
 
-void MainWindow::ChooseTextColour(QObject*)
-{
-    chooseColour(TextColourDialog, TextColourSwatch);
-}
+void MainWindow::ChooseTextColour(QObject*) { chooseColour(TextColourDialog, TextColourSwatch); }
 
 void MainWindow::OpenHomePage(QObject*)
 {
@@ -57,9 +45,6 @@ renderer::Target MainWindow::ReadTarget()
     return target;
 }
 
-std::int32_t MainWindow::ReadCopyCount()
-{
-    return CopiesField->Value();
-}
+std::int32_t MainWindow::ReadCopyCount() { return CopiesField->Value(); }
 
 } // namespace mainwindow

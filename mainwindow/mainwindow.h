@@ -2,10 +2,10 @@
 // mapping that both commands read the window through.
 #pragma once
 
+#include "platform/graphics/graphics.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/dialogs.h"
 #include "platform/widgets/forms.h"
-#include "platform/graphics/graphics.h"
 #include "renderer/target.h"
 
 #include <QString>

@@ -4,14 +4,8 @@ namespace mainwindow {
 
 std::unique_ptr<platform::TPrinter> TargetPrinter;
 
-void InitializeModule()
-{
-    TargetPrinter = std::make_unique<platform::TPrinter>();
-}
+void InitializeModule() { TargetPrinter = std::make_unique<platform::TPrinter>(); }
 
-void FinalizeModule()
-{
-    TargetPrinter.reset();
-}
+void FinalizeModule() { TargetPrinter.reset(); }
 
 } // namespace mainwindow

@@ -3,8 +3,8 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/module.h"
 #include "platform/base/events.h"
-#include "platform/sound/sound.h"
 #include "platform/base/sysutils.h"
+#include "platform/sound/sound.h"
 
 #include <algorithm>
 

@@ -39,10 +39,7 @@ inline QString NoPrinterText()
     return QStringLiteral("Utworzenie drukarki nie powiodło się - funkcja zwróciła pusty uchwyt do urządzenia.");
 }
 
-inline QString PrintErrorCaption()
-{
-    return QStringLiteral("Wystąpił błąd przy próbie drukowania");
-}
+inline QString PrintErrorCaption() { return QStringLiteral("Wystąpił błąd przy próbie drukowania"); }
 
 // The print job's name: the copy count plus one (so 0 copies give "x1").
 inline QString JobTitle(std::int32_t copies)

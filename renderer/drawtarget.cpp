@@ -151,8 +151,8 @@ std::unique_ptr<TBitmap> DrawTarget(const Target& target)
     canvas.TextOut(Sub32(cx, canvas.TextWidth(target.heading) / 2), headingTop, target.heading);
 
     canvas.Font.Height = side / creditHeightDivisor;
-    canvas.TextOut(Sub32(picture->Width(), canvas.TextWidth(credit)), Sub32(picture->Height(), canvas.TextHeight(credit)),
-                   credit);
+    canvas.TextOut(Sub32(picture->Width(), canvas.TextWidth(credit)),
+                   Sub32(picture->Height(), canvas.TextHeight(credit)), credit);
 
     const std::int32_t n = Round32(platform::Divide(scoring, step));
     if (n < 1)

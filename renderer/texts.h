@@ -6,15 +6,9 @@
 namespace renderer {
 
 // The application object's title, set at start-up; the credit line names it.
-inline QString ApplicationTitleText()
-{
-    return QStringLiteral("Brovik - rysownik tarcz");
-}
+inline QString ApplicationTitleText() { return QStringLiteral("Brovik - rysownik tarcz"); }
 
 // The heading that both commands draw on the target.
-inline QString HeadingText()
-{
-    return QStringLiteral("TARCZA STRZELECKA");
-}
+inline QString HeadingText() { return QStringLiteral("TARCZA STRZELECKA"); }
 
 } // namespace renderer

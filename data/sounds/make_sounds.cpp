@@ -54,7 +54,8 @@ std::vector<double> Chime(double firstHz, double secondHz, double noteLength)
             const double u = t - start;
             const double hz = note == 0 ? firstHz : secondHz;
             const double envelope = std::min(1.0, u / 0.01) * std::exp(-u / (0.6 * noteLength));
-            value += envelope * (std::sin(2.0 * std::numbers::pi * hz * u) + 0.25 * std::sin(4.0 * std::numbers::pi * hz * u));
+            value += envelope *
+                     (std::sin(2.0 * std::numbers::pi * hz * u) + 0.25 * std::sin(4.0 * std::numbers::pi * hz * u));
         }
         samples[i] = 0.3 * value;
     }
@@ -108,10 +109,10 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string dir = argv[1];
-    const bool ok = WriteWav(dir + "/load0.wav", Chime(523.25, 783.99, 0.16))
-                    && WriteWav(dir + "/load1.wav", Chime(783.99, 523.25, 0.2))
-                    && WriteWav(dir + "/shoot0.wav", Shot(0x2545F491u, 70.0, 0.45))
-                    && WriteWav(dir + "/shoot1.wav", Shot(0x9E3779B9u, 55.0, 0.6));
+    const bool ok = WriteWav(dir + "/load0.wav", Chime(523.25, 783.99, 0.16)) &&
+                    WriteWav(dir + "/load1.wav", Chime(783.99, 523.25, 0.2)) &&
+                    WriteWav(dir + "/shoot0.wav", Shot(0x2545F491u, 70.0, 0.45)) &&
+                    WriteWav(dir + "/shoot1.wav", Shot(0x9E3779B9u, 55.0, 0.6));
     if (!ok) {
         std::perror("make_sounds");
         return 1;

@@ -9,14 +9,8 @@ QString& title()
 }
 } // namespace
 
-QString ApplicationTitle()
-{
-    return title();
-}
+QString ApplicationTitle() { return title(); }
 
-void SetApplicationTitle(const QString& value)
-{
-    title() = value;
-}
+void SetApplicationTitle(const QString& value) { title() = value; }
 
 } // namespace platform

@@ -35,10 +35,7 @@ std::shared_ptr<ErrorHandler> DefaultService<ErrorHandler>()
     return handler;
 }
 
-void HandleException(const Exception& error)
-{
-    CurrentService<ErrorHandler>()->Handle(error);
-}
+void HandleException(const Exception& error) { CurrentService<ErrorHandler>()->Handle(error); }
 
 void RunHandler(const std::function<void()>& handler)
 {

@@ -48,8 +48,7 @@ class [[nodiscard]] ServiceOverride {
 public:
     explicit ServiceOverride(std::shared_ptr<Interface> replacement)
         : previous_(std::exchange(detail::InstalledService<Interface>(), std::move(replacement)))
-    {
-    }
+    {}
     ~ServiceOverride() { detail::InstalledService<Interface>() = std::move(previous_); }
     ServiceOverride(const ServiceOverride&) = delete;
     ServiceOverride& operator=(const ServiceOverride&) = delete;

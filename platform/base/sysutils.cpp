@@ -7,10 +7,7 @@
 
 namespace platform {
 
-Exception::Exception(QString message)
-    : message_(std::move(message)), utf8_(message_.toStdString())
-{
-}
+Exception::Exception(QString message) : message_(std::move(message)), utf8_(message_.toStdString()) {}
 
 EZeroDivide::EZeroDivide() : EMathError(QStringLiteral("Floating point division by zero")) {}
 
@@ -71,10 +68,7 @@ std::int32_t StrToInt(const QString& text)
     return value;
 }
 
-QString IntToStr(std::int64_t value)
-{
-    return QString::number(value);
-}
+QString IntToStr(std::int64_t value) { return QString::number(value); }
 
 std::int64_t Round(long double value)
 {
@@ -89,10 +83,7 @@ std::int64_t Round(long double value)
     return static_cast<std::int64_t>(rounded);
 }
 
-std::int32_t Round32(long double value)
-{
-    return Wrap32(Round(value));
-}
+std::int32_t Round32(long double value) { return Wrap32(Round(value)); }
 
 long double Divide(long double dividend, long double divisor)
 {

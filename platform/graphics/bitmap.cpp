@@ -93,15 +93,9 @@ TBitmap::TBitmap() : surface_(std::make_unique<Surface>(*this)), canvas_(surface
 
 TBitmap::~TBitmap() = default;
 
-void TBitmap::SetWidth(std::int32_t width)
-{
-    resize(width, height_);
-}
+void TBitmap::SetWidth(std::int32_t width) { resize(width, height_); }
 
-void TBitmap::SetHeight(std::int32_t height)
-{
-    resize(width_, height);
-}
+void TBitmap::SetHeight(std::int32_t height) { resize(width_, height); }
 
 void TBitmap::resize(std::int32_t width, std::int32_t height)
 {

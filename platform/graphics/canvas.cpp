@@ -1,8 +1,8 @@
 #include "platform/graphics/canvas.h"
 
+#include "platform/base/sysutils.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/raster/text_mask.h"
-#include "platform/base/sysutils.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -96,8 +96,9 @@ void TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::in
     const bool filled = Brush.Style == TBrushStyle::bsSolid;
 
     // Nothing of the ellipse or its outline reaches the surface.
-    const QRect reach = clipped(std::int64_t(std::floor(cx - a - halfPen - 1)), std::int64_t(std::floor(cy - b - halfPen - 1)),
-                                std::int64_t(std::ceil(cx + a + halfPen + 2)), std::int64_t(std::ceil(cy + b + halfPen + 2)), bounds);
+    const QRect reach =
+        clipped(std::int64_t(std::floor(cx - a - halfPen - 1)), std::int64_t(std::floor(cy - b - halfPen - 1)),
+                std::int64_t(std::ceil(cx + a + halfPen + 2)), std::int64_t(std::ceil(cy + b + halfPen + 2)), bounds);
     if (reach.isEmpty())
         return;
 
@@ -113,11 +114,10 @@ void TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::in
         const QRectF rect(double(left) + 0.5, double(top) + 0.5, double(a * 2), double(b * 2));
         // The part left out lies two pixels inside the hidden ellipse's curve,
         // so the anti-aliased edge of the hole is painted over as well.
-        const QRectF hole = paintedOver.isValid()
-                                ? QRectF(paintedOver.left() + 0.5, paintedOver.top() + 0.5, paintedOver.width() - 1.0,
-                                         paintedOver.height() - 1.0)
-                                      .adjusted(2, 2, -2, -2)
-                                : QRectF();
+        const QRectF hole = paintedOver.isValid() ? QRectF(paintedOver.left() + 0.5, paintedOver.top() + 0.5,
+                                                           paintedOver.width() - 1.0, paintedOver.height() - 1.0)
+                                                        .adjusted(2, 2, -2, -2)
+                                                  : QRectF();
         const bool withHole = filled && hole.width() > 4 && hole.height() > 4 && rect.contains(hole);
         // Circles, all that a target draws, are drawn on a picture's pixels
         // directly: Qt's general path filling costs several times more.
@@ -294,7 +294,8 @@ void TCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& bitmap)
     if (bitmap.Empty())
         return;
     const QImage& image = bitmap.Image();
-    const QRect area = clipped(x, y, std::int64_t(x) + image.width(), std::int64_t(y) + image.height(), target.Bounds());
+    const QRect area =
+        clipped(x, y, std::int64_t(x) + image.width(), std::int64_t(y) + image.height(), target.Bounds());
     if (area.isEmpty())
         return;
     target.Paint(area, [&](QPainter& painter) {

@@ -45,10 +45,7 @@ struct FontKey {
     bool operator==(const FontKey&) const = default;
 };
 
-size_t qHash(const FontKey& key, size_t seed = 0)
-{
-    return qHashMulti(seed, key.name, key.height, key.flags, key.dpi);
-}
+size_t qHash(const FontKey& key, size_t seed = 0) { return qHashMulti(seed, key.name, key.height, key.flags, key.dpi); }
 
 MatchedFont matched(const TFont& font, int pixelSize, qreal scale, QPaintDevice* device)
 {

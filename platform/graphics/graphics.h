@@ -2,9 +2,9 @@
 // the canvas and the bitmap. Each has a header of its own.
 #pragma once
 
+#include "platform/base/sysutils.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/canvas.h"
 #include "platform/graphics/colours.h"
 #include "platform/graphics/fonts.h"
-#include "platform/graphics/canvas.h"
-#include "platform/graphics/bitmap.h"
 #include "platform/raster/picture_memory.h"
-#include "platform/base/sysutils.h"

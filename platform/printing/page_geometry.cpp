@@ -10,15 +10,9 @@
 namespace platform {
 namespace {
 
-std::int64_t ceilDiv(std::int64_t a, std::int64_t b)
-{
-    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
-}
+std::int64_t ceilDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
 
-std::int64_t floorDiv(std::int64_t a, std::int64_t b)
-{
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 } // namespace
 

@@ -34,9 +34,9 @@ struct Resolution {
 // the page as it is read, y down it.
 struct PageGeometry {
     double sheetWidthMm = 0, sheetHeightMm = 0; // the sheet, turned with the page
-    int xResolution = 300, yResolution = 300;   // pixels per inch
-    int left = 0, top = 0;                      // the printable area's corner on the sheet, in pixels
-    QSize printable;                            // the printable area in whole pixels
+    int xResolution = 300, yResolution = 300; // pixels per inch
+    int left = 0, top = 0; // the printable area's corner on the sheet, in pixels
+    QSize printable; // the printable area in whole pixels
 };
 
 // The page on `media` at `resolution` in `orientation`. The margins become

@@ -11,10 +11,7 @@ const char* const printingInProgress = "Printing in progress";
 const char* const notSupported = "Operation not supported on selected printer";
 const char* const notPrinting = "Printer is not currently printing";
 
-[[noreturn]] void refuse(const char* message)
-{
-    throw EPrinter(QString::fromLatin1(message));
-}
+[[noreturn]] void refuse(const char* message) { throw EPrinter(QString::fromLatin1(message)); }
 
 } // namespace
 
@@ -57,8 +54,7 @@ TPrinter::~TPrinter()
     if (printing_ && !handingOver_) {
         try {
             endJob(true);
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     canvas_.reset();
     surface_.reset();
@@ -137,15 +133,9 @@ void TPrinter::requireJob() const
         refuse(printingInProgress);
 }
 
-std::int32_t TPrinter::PageWidth()
-{
-    return context(ContextKind::Information).PageSize().width();
-}
+std::int32_t TPrinter::PageWidth() { return context(ContextKind::Information).PageSize().width(); }
 
-std::int32_t TPrinter::PageHeight()
-{
-    return context(ContextKind::Information).PageSize().height();
-}
+std::int32_t TPrinter::PageHeight() { return context(ContextKind::Information).PageSize().height(); }
 
 std::int32_t TPrinter::Copies()
 {

@@ -11,8 +11,8 @@
 #pragma once
 
 #include "platform/base/services.h"
-#include "platform/graphics/graphics.h"
 #include "platform/base/sysutils.h"
+#include "platform/graphics/graphics.h"
 
 #include <QSize>
 #include <QString>

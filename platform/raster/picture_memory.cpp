@@ -25,9 +25,9 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
-#include <utility>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <utility>
 
 namespace platform {
 namespace {

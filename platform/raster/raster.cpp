@@ -54,10 +54,7 @@ void endStreaming()
 #endif
 }
 
-std::uint32_t coverageByte(double coverage)
-{
-    return std::uint32_t(std::clamp(coverage, 0.0, 1.0) * 255.0 + 0.5);
-}
+std::uint32_t coverageByte(double coverage) { return std::uint32_t(std::clamp(coverage, 0.0, 1.0) * 255.0 + 0.5); }
 
 // The part of a pixel's square lying within `u` of its centre across a
 // straight edge, the edge's normal making the square's sides project to
@@ -227,7 +224,8 @@ void DrawCircle(const PixelBuffer& buffer, const QRect& clip, const Circle& circ
             if (f != 0)
                 value = Interpolate(value, circle.fill, f);
         }
-        const std::uint32_t p = coverageByte(squareShare(half - d, along, across) - squareShare(-half - d, along, across));
+        const std::uint32_t p =
+            coverageByte(squareShare(half - d, along, across) - squareShare(-half - d, along, across));
         if (p != 0)
             value = Interpolate(value, circle.pen, p);
         *pixel = value;

@@ -85,7 +85,7 @@ private:
 struct PixelBuffer {
     std::uint32_t* bits = nullptr;
     std::ptrdiff_t stride = 0; // in pixels
-    QRect bounds;              // the pixels that exist
+    QRect bounds; // the pixels that exist
     PaintedRuns* painted = nullptr; // kept up by the drawing here, when given
 
     explicit operator bool() const { return bits != nullptr; }
@@ -117,10 +117,7 @@ void BlendMask(const PixelBuffer& buffer, const QRect& area, const QPoint& origi
                std::ptrdiff_t maskStride, std::uint32_t colour);
 
 // Asks for the cache line holding `address` ahead of its use.
-inline void Prefetch(const void* address)
-{
-    __builtin_prefetch(address, 0, 3);
-}
+inline void Prefetch(const void* address) { __builtin_prefetch(address, 0, 3); }
 
 // `over` laid on `under` with coverage `alpha` (0 to 255), per channel,
 // rounded as Qt's raster engine rounds.

@@ -52,8 +52,7 @@ struct BandSums {
     static constexpr int packedRows = 256;
     explicit BandSums(std::size_t columns)
         : redBlue(columns), green(columns), red(columns), greens(columns), blue(columns)
-    {
-    }
+    {}
     void Spill()
     {
         for (std::size_t x = 0; x < redBlue.size(); ++x) {
@@ -63,7 +62,7 @@ struct BandSums {
             redBlue[x] = green[x] = 0;
         }
     }
-    std::vector<std::uint32_t> redBlue, green;    // packed
+    std::vector<std::uint32_t> redBlue, green; // packed
     std::vector<std::uint32_t> red, greens, blue; // full
 };
 
@@ -214,11 +213,9 @@ QImage reduceInto(const QImage& picture, QSize size, const PaintedRuns* known, Q
                     try {
                         reduceKnown(source, *known, size, target, stride, runStart, 0, half);
                         upperDone = true;
-                    } catch (const std::bad_alloc&) {
-                    }
+                    } catch (const std::bad_alloc&) {}
                 });
-            } catch (const std::system_error&) {
-            }
+            } catch (const std::system_error&) {}
         }
         try {
             reduceKnown(source, *known, size, target, stride, runStart, half, th);

@@ -80,8 +80,8 @@ private:
 
             const auto openContext = [&] {
                 if (!context && ca_context_create(&context) == CA_SUCCESS) {
-                    ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "rysownik tarcz",
-                                            CA_PROP_APPLICATION_ID, "rysownik-tarcz", nullptr);
+                    ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "rysownik tarcz", CA_PROP_APPLICATION_ID,
+                                            "rysownik-tarcz", nullptr);
                     // The sound server's client library only: with no server
                     // it fails quietly, where the raw device backend would
                     // fill the terminal with its warnings on a machine
@@ -213,9 +213,6 @@ QString ResolveSoundFile(const QString& name)
     return {};
 }
 
-void PlaySound(const QString& name, Playback playback)
-{
-    CurrentService<SoundPlayer>()->Play(name, playback);
-}
+void PlaySound(const QString& name, Playback playback) { CurrentService<SoundPlayer>()->Play(name, playback); }
 
 } // namespace platform

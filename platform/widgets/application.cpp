@@ -31,20 +31,11 @@ private:
 
 TApplication::TApplication() : errorBox_(std::make_shared<ErrorBox>(*this)) {}
 
-TApplication::~TApplication()
-{
-    DestroyForms();
-}
+TApplication::~TApplication() { DestroyForms(); }
 
-QString TApplication::Title() const
-{
-    return ApplicationTitle();
-}
+QString TApplication::Title() const { return ApplicationTitle(); }
 
-void TApplication::SetTitle(const QString& title)
-{
-    SetApplicationTitle(title);
-}
+void TApplication::SetTitle(const QString& title) { SetApplicationTitle(title); }
 
 void TApplication::Adopt(QWidget* form, std::function<void()> forget)
 {

@@ -18,9 +18,6 @@ std::shared_ptr<Beeper> DefaultService<Beeper>()
     return beeper;
 }
 
-void MessageBeep()
-{
-    CurrentService<Beeper>()->Beep();
-}
+void MessageBeep() { CurrentService<Beeper>()->Beep(); }
 
 } // namespace platform

@@ -10,10 +10,7 @@
 
 namespace platform {
 
-std::int32_t TComboItems::Count() const
-{
-    return box_->count();
-}
+std::int32_t TComboItems::Count() const { return box_->count(); }
 
 QString TComboItems::operator[](std::int32_t index) const
 {
@@ -22,10 +19,7 @@ QString TComboItems::operator[](std::int32_t index) const
     return box_->itemText(index);
 }
 
-void TComboItems::Add(const QString& text)
-{
-    box_->addItem(text);
-}
+void TComboItems::Add(const QString& text) { box_->addItem(text); }
 
 namespace {
 
@@ -130,10 +124,7 @@ void TComboBox::keyPressEvent(QKeyEvent* event)
     QComboBox::keyPressEvent(event);
 }
 
-void TComboBox::wheelEvent(QWheelEvent* event)
-{
-    event->ignore();
-}
+void TComboBox::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
 void TComboBox::showPopup()
 {

@@ -52,10 +52,7 @@ private:
 
 } // namespace
 
-TColorDialog::TColorDialog(QWidget* owner) : QObject(owner), owner_(owner)
-{
-    custom_.fill(clWhite);
-}
+TColorDialog::TColorDialog(QWidget* owner) : QObject(owner), owner_(owner) { custom_.fill(clWhite); }
 
 TColor TColorDialog::CustomColor(int index) const
 {

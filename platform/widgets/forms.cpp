@@ -1,8 +1,8 @@
 #include "platform/widgets/forms.h"
 
+#include "platform/base/events.h"
 #include "platform/widgets/align.h"
 #include "platform/widgets/control_font.h"
-#include "platform/base/events.h"
 
 #include <QCloseEvent>
 

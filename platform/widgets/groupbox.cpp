@@ -5,10 +5,7 @@
 
 namespace platform {
 
-TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent)
-{
-    setFocusPolicy(Qt::NoFocus);
-}
+TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void TGroupBox::paintEvent(QPaintEvent*)
 {

@@ -77,10 +77,10 @@ QRect TImage::DestRect() const
     const QSize area = size();
     if (Stretch)
         return QRect(QPoint(0, 0), area);
-    QRect placed = Proportional ? FitPictureRect(picture, area)
-                                : QRect(QPoint((area.width() - picture.width()) / 2,
-                                               (area.height() - picture.height()) / 2),
-                                        picture);
+    QRect placed =
+        Proportional
+            ? FitPictureRect(picture, area)
+            : QRect(QPoint((area.width() - picture.width()) / 2, (area.height() - picture.height()) / 2), picture);
     if (!Center)
         placed.moveTopLeft(QPoint(0, 0));
     return placed;

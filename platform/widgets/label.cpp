@@ -1,7 +1,7 @@
 #include "platform/widgets/label.h"
 
-#include "platform/widgets/control_font.h"
 #include "platform/base/events.h"
+#include "platform/widgets/control_font.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -8,10 +8,7 @@
 
 namespace platform {
 
-TPanel::TPanel(QWidget* parent) : QWidget(parent)
-{
-    setFocusPolicy(Qt::NoFocus);
-}
+TPanel::TPanel(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void TPanel::SetColor(TColor color)
 {

@@ -1,7 +1,7 @@
 #include "platform/widgets/spinedit.h"
 
-#include "platform/widgets/beep.h"
 #include "platform/base/sysutils.h"
+#include "platform/widgets/beep.h"
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -83,10 +83,7 @@ std::int32_t TSpinEdit::clamped(std::int32_t value) const
     return value;
 }
 
-void TSpinEdit::SetValue(std::int32_t value)
-{
-    setText(IntToStr(clamped(value)));
-}
+void TSpinEdit::SetValue(std::int32_t value) { setText(IntToStr(clamped(value))); }
 
 void TSpinEdit::step(bool up)
 {

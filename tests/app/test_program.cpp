@@ -5,8 +5,8 @@
 #include "app/session.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/module.h"
-#include "platform/widgets/application.h"
 #include "platform/base/apptitle.h"
+#include "platform/widgets/application.h"
 #include "tests/support/memory_print_system.h"
 #include "tests/support/services.h"
 
@@ -58,8 +58,8 @@ private slots:
 
         QCOMPARE(code, 0);
         QCOMPARE(events, (QStringList{"create handler", "running", "close handler", "window destroyed", "returned"}));
-        QCOMPARE(services.sound->cues,
-                 (std::vector<Cue>{{QStringLiteral("load0.wav"), platform::Playback::Async}, {QStringLiteral("load1.wav"), platform::Playback::ToTheEnd}}));
+        QCOMPARE(services.sound->cues, (std::vector<Cue>{{QStringLiteral("load0.wav"), platform::Playback::Async},
+                                                         {QStringLiteral("load1.wav"), platform::Playback::ToTheEnd}}));
         QVERIFY(services.boxes.empty());
         QVERIFY(!mainwindow::TargetPrinter);
         QVERIFY(mainwindow::TheWindow == nullptr);

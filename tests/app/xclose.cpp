@@ -20,8 +20,8 @@ namespace {
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 {
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(reply);
     return atom;
@@ -43,8 +43,8 @@ std::string Title(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t 
 // The process that owns the window by its _NET_WM_PID, or 0.
 std::uint32_t OwnerPid(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
 {
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_CARDINAL, 0, 1), nullptr);
     std::uint32_t pid = 0;
     if (reply && xcb_get_property_value_length(reply) == 4)
         std::memcpy(&pid, xcb_get_property_value(reply), 4);
@@ -95,7 +95,8 @@ int main(int argc, char** argv)
             const xcb_window_t window = children[i];
             if (!Viewable(connection, window))
                 continue;
-            if (Title(connection, window, netName, utf8) != wanted && Title(connection, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING) != wanted)
+            if (Title(connection, window, netName, utf8) != wanted &&
+                Title(connection, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING) != wanted)
                 continue;
             if (pid != 0 && OwnerPid(connection, window, netPid) != pid)
                 continue;
@@ -129,7 +130,9 @@ int main(int argc, char** argv)
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    std::fprintf(stderr, sent ? "xclose: the window titled \"%s\" did not close\n" : "xclose: no window titled \"%s\" appeared\n",
+    std::fprintf(stderr,
+                 sent ? "xclose: the window titled \"%s\" did not close\n"
+                      : "xclose: no window titled \"%s\" appeared\n",
                  wanted.c_str());
     xcb_disconnect(connection);
     return 1;

@@ -36,8 +36,10 @@ private slots:
         QTest::newRow("lines") << "  --lines C       kolor linii jako RRGGBB (domyślnie 000000)\n";
         QTest::newRow("text") << "  --text C        kolor czcionki jako RRGGBB (domyślnie 000000)\n";
         QTest::newRow("heading") << "  --heading TEKST nagłówek (domyślnie \"TARCZA STRZELECKA\")\n";
-        QTest::newRow("output") << "  -o PLIK         plik wynikowy; .pdf daje PDF, inne nazwy PNG (domyślnie tarcza.png)\n";
-        QTest::newRow("dpi") << "  --dpi N         rozdzielczość strony PDF, by wydruk miał prawdziwy rozmiar (domyślnie 300)\n";
+        QTest::newRow("output")
+            << "  -o PLIK         plik wynikowy; .pdf daje PDF, inne nazwy PNG (domyślnie tarcza.png)\n";
+        QTest::newRow("dpi")
+            << "  --dpi N         rozdzielczość strony PDF, by wydruk miał prawdziwy rozmiar (domyślnie 300)\n";
     }
     void helpNamesTheDefaults()
     {
@@ -47,8 +49,9 @@ private slots:
 
     void options()
     {
-        const ParseResult r = ParseOptions({"--side", "2400", "--spacing=108", "--step", "-5", "--background", "#FF0000",
-                                            "--lines", "00ff80", "--heading", "X", "-o", "a.pdf", "--dpi", "600"});
+        const ParseResult r =
+            ParseOptions({"--side", "2400", "--spacing=108", "--step", "-5", "--background", "#FF0000", "--lines",
+                          "00ff80", "--heading", "X", "-o", "a.pdf", "--dpi", "600"});
         QCOMPARE(r.action, ParseResult::Action::Render);
         QCOMPARE(r.options.target.side, 2400);
         QCOMPARE(r.options.target.spacing, 108);
@@ -114,7 +117,8 @@ private slots:
     {
         QTemporaryDir dir;
         QProcess tarcza;
-        tarcza.start(qEnvironmentVariable("TARCZA_CLI"), {"--side", "600", "--dpi", "300", "-o", dir.filePath("t.pdf")});
+        tarcza.start(qEnvironmentVariable("TARCZA_CLI"),
+                     {"--side", "600", "--dpi", "300", "-o", dir.filePath("t.pdf")});
         QVERIFY(tarcza.waitForFinished(60000));
         QCOMPARE(tarcza.exitCode(), 0);
         QFile pdf(dir.filePath("t.pdf"));

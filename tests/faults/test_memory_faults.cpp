@@ -37,10 +37,7 @@ std::uint64_t residentMemory()
     return 0;
 }
 
-std::uint64_t machineMemory()
-{
-    return memoryField("MemTotal");
-}
+std::uint64_t machineMemory() { return memoryField("MemTotal"); }
 
 // The side whose picture (4 bytes a pixel) takes twice the machine's memory.
 std::int32_t sideOfTwiceTheMemory()

@@ -9,8 +9,8 @@
 // name (the test program's own folder holds none).
 #include "window_session.h"
 
-#include "tests/support/memory_print_system.h"
 #include "platform/printing/printers.h"
+#include "tests/support/memory_print_system.h"
 
 #include <QDir>
 #include <QFile>
@@ -206,8 +206,8 @@ private slots:
         cues_ = dir_ + QStringLiteral("/cues");
         QVERIFY(QDir().mkpath(cues_));
         QVERIFY(QDir().mkpath(dir_ + QStringLiteral("/run")));
-        QFile::setPermissions(dir_ + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                                 QFileDevice::ExeOwner);
+        QFile::setPermissions(dir_ + QStringLiteral("/run"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
         // The client side reaches that server only, and keeps its cookie there too.
         qputenv("PULSE_SERVER", ("unix:" + dir_ + QStringLiteral("/native")).toLocal8Bit());
@@ -248,8 +248,8 @@ private slots:
         QTest::newRow("text") << QByteArray("to nie jest dźwięk\n") << false << false;
         QTest::newRow("wave header cut short") << waveHeader(2, 44100, 4000).left(20) << false << false;
         QTest::newRow("wave without channels") << waveHeader(0, 0, 100) + QByteArray(100, '\0') << false << false;
-        QTest::newRow("wave claiming a gigabyte") << waveHeader(2, 44100, 1000000000) + QByteArray(100, '\x01')
-                                                  << false << false;
+        QTest::newRow("wave claiming a gigabyte")
+            << waveHeader(2, 44100, 1000000000) + QByteArray(100, '\x01') << false << false;
         QTest::newRow("a folder of that name") << QByteArray() << true << false;
         // The check tells a file that plays from one that does not.
         QTest::newRow("a real sound") << goodWave() << false << true;

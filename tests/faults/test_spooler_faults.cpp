@@ -8,8 +8,8 @@
 // the program does (the printer object picks the spooler's default queue
 // "tarcza" at start-up), makes the fault, presses the buttons, and then
 // takes the fault away again.
-#include "window_session.h"
 #include "tests/support/spooler.h"
+#include "window_session.h"
 
 #include "platform/base/events.h"
 
@@ -31,7 +31,6 @@ QString required(const char* name)
         qFatal("%s is not set: run this test through ctest", name);
     return value;
 }
-
 
 // A field of pdfinfo's report.
 QString pdfField(const QString& report, const char* name)
@@ -76,8 +75,8 @@ class SpoolerFaultsTest : public QObject {
     QStringList spoolerJobs(const char* which = "all")
     {
         const faults::ToolResult listed =
-            runTool(QStringLiteral("lpstat"), {QStringLiteral("-h"), socket_, QStringLiteral("-W"),
-                                               QLatin1String(which), QStringLiteral("-o")});
+            runTool(QStringLiteral("lpstat"),
+                    {QStringLiteral("-h"), socket_, QStringLiteral("-W"), QLatin1String(which), QStringLiteral("-o")});
         return listed.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
@@ -225,8 +224,8 @@ private slots:
         faults::Window window;
         QCOMPARE((*boxes_)->Take(), QStringList());
 
-        const faults::ToolResult deleted =
-            runTool(QStringLiteral("lpadmin"), {QStringLiteral("-h"), socket_, QStringLiteral("-x"), QStringLiteral("tarcza")});
+        const faults::ToolResult deleted = runTool(
+            QStringLiteral("lpadmin"), {QStringLiteral("-h"), socket_, QStringLiteral("-x"), QStringLiteral("tarcza")});
         QVERIFY2(deleted.exitCode == 0, qPrintable(deleted.output));
         window->CopiesField->SetValue(9);
         window.print();
@@ -237,9 +236,9 @@ private slots:
 
         const QString ppd = QFileInfo(script_).absolutePath() + QStringLiteral("/testqueue.d/tarcza-pdf.ppd");
         const faults::ToolResult added = runTool(
-            QStringLiteral("lpadmin"), {QStringLiteral("-h"), socket_, QStringLiteral("-p"), QStringLiteral("tarcza"),
-                                        QStringLiteral("-E"), QStringLiteral("-v"),
-                                        QStringLiteral("tarczapdf:") + out().absolutePath(), QStringLiteral("-P"), ppd});
+            QStringLiteral("lpadmin"),
+            {QStringLiteral("-h"), socket_, QStringLiteral("-p"), QStringLiteral("tarcza"), QStringLiteral("-E"),
+             QStringLiteral("-v"), QStringLiteral("tarczapdf:") + out().absolutePath(), QStringLiteral("-P"), ppd});
         QVERIFY2(added.exitCode == 0, qPrintable(added.output));
         printsAgain(window, 9);
     }

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "app/session.h"
-#include "mainwindow/module.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/module.h"
 #include "platform/widgets/application.h"
 #include "tests/support/services.h"
 

@@ -3,10 +3,10 @@
 // every way the commands fail.
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/module.h"
-#include "platform/widgets/application.h"
 #include "platform/base/events.h"
-#include "tests/support/memory_print_system.h"
+#include "platform/widgets/application.h"
 #include "renderer/drawtarget.h"
+#include "tests/support/memory_print_system.h"
 #include "tests/support/window.h"
 
 #include <QPainter>
@@ -49,7 +49,8 @@ public:
     QString DefaultPrinter() override { return inner_->DefaultPrinter(); }
     QStringList Printers() override { return inner_->Printers(); }
     std::optional<DeviceSettings> OpenPrinter(const QString& name) override { return inner_->OpenPrinter(name); }
-    std::unique_ptr<PrintContext> CreateContext(const QString& name, const DeviceSettings* settings, bool forJob) override
+    std::unique_ptr<PrintContext> CreateContext(const QString& name, const DeviceSettings* settings,
+                                                bool forJob) override
     {
         return std::make_unique<Context>(inner_->CreateContext(name, settings, forJob), *this);
     }
@@ -57,7 +58,8 @@ public:
 private:
     class Context : public PrintContext {
     public:
-        Context(std::unique_ptr<PrintContext> inner, FailingInsideJob& owner) : inner_(std::move(inner)), owner_(owner) {}
+        Context(std::unique_ptr<PrintContext> inner, FailingInsideJob& owner) : inner_(std::move(inner)), owner_(owner)
+        {}
         QSize PageSize() override
         {
             if (started_ && owner_.fail)
@@ -71,8 +73,16 @@ private:
         }
         QPainter& Painter() override { return inner_->Painter(); }
         QPaintDevice* MetricsDevice() override { return inner_->MetricsDevice(); }
-        void EndDoc() override { started_ = false; inner_->EndDoc(); }
-        void AbortDoc() override { started_ = false; inner_->AbortDoc(); }
+        void EndDoc() override
+        {
+            started_ = false;
+            inner_->EndDoc();
+        }
+        void AbortDoc() override
+        {
+            started_ = false;
+            inner_->AbortDoc();
+        }
 
     private:
         std::unique_ptr<PrintContext> inner_;
@@ -111,10 +121,7 @@ private slots:
         printers_ = std::make_shared<MemoryPrintSystem>();
         printers_->printableSize = QSize(401, 601); // side 200, spacing 9 at start
     }
-    void cleanup()
-    {
-        scope_.reset();
-    }
+    void cleanup() { scope_.reset(); }
 
     // ------------------------------------------------------------ Generuj
 
@@ -137,10 +144,18 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("step emptied") << "StepField" << "" << "Floating point division by zero.";
-        QTest::newRow("step 0") << "StepField" << "0" << "Floating point division by zero.";
-        QTest::newRow("no scoring entry") << "ScoringBox" << "" << "'' is not a valid integer value.";
-        QTest::newRow("side beyond memory") << "SideField" << "2000000000" << "Out of system resources.";
+        QTest::newRow("step emptied") << "StepField"
+                                      << ""
+                                      << "Floating point division by zero.";
+        QTest::newRow("step 0") << "StepField"
+                                << "0"
+                                << "Floating point division by zero.";
+        QTest::newRow("no scoring entry") << "ScoringBox"
+                                          << ""
+                                          << "'' is not a valid integer value.";
+        QTest::newRow("side beyond memory") << "SideField"
+                                            << "2000000000"
+                                            << "Out of system resources.";
     }
     void generateFails()
     {
@@ -225,7 +240,8 @@ private slots:
         std::vector<std::int32_t> shownAtCue;
         services_->sound->onCue = [&](const Cue&) { shownAtCue.push_back(TheWindow->Preview->Picture().Width()); };
         postClick();
-        QMetaObject::invokeMethod(TheWindow, [] { TheWindow->SideField->SetValue(150); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            TheWindow, [] { TheWindow->SideField->SetValue(150); }, Qt::QueuedConnection);
         postClick();
         platform::ProcessMessages();
         QCOMPARE(services_->sound->cues.size(), std::size_t{2});
@@ -259,7 +275,8 @@ private slots:
         QCOMPARE(job.title, title);
         QCOMPARE(int(job.copies), copies);
         QCOMPARE(job.orientation, TPrinterOrientation::poPortrait);
-        QCOMPARE(job.page.convertToFormat(QImage::Format_RGB32), pageWith(QSize(401, 601), render(200, 9), QPoint(100, 200)));
+        QCOMPARE(job.page.convertToFormat(QImage::Format_RGB32),
+                 pageWith(QSize(401, 601), render(200, 9), QPoint(100, 200)));
         QVERIFY(!mainwindow::TargetPrinter->Printing());
         // The preview is not touched.
         QVERIFY(TheWindow->Preview->Picture().Empty());
@@ -348,7 +365,9 @@ private slots:
             press(TheWindow->PrintButton);
             QCOMPARE(services_->boxes.size(), std::size_t(i));
             const auto& box = services_->boxes.back();
-            QCOMPARE(box.text, QStringLiteral("Utworzenie drukarki nie powiodło się - funkcja zwróciła pusty uchwyt do urządzenia."));
+            QCOMPARE(
+                box.text,
+                QStringLiteral("Utworzenie drukarki nie powiodło się - funkcja zwróciła pusty uchwyt do urządzenia."));
             QCOMPARE(box.caption, QStringLiteral("Wystąpił błąd przy próbie drukowania"));
             QCOMPARE(box.owner, static_cast<QWidget*>(mainwindow::TheWindow));
         }
@@ -401,7 +420,8 @@ private slots:
                 return;
             posted = true;
             // Queued now, handled while the first job is handed over.
-            QMetaObject::invokeMethod(TheWindow->PrintButton, [] { TheWindow->PrintButton->click(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                TheWindow->PrintButton, [] { TheWindow->PrintButton->click(); }, Qt::QueuedConnection);
         };
         press(TheWindow->PrintButton);
         QCOMPARE(services_->sound->cues.size(), std::size_t{2});

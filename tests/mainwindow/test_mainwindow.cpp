@@ -25,10 +25,7 @@ using testsupport::onColourDialog;
 
 namespace {
 
-QString nameOf(const QObject* object)
-{
-    return object == nullptr ? QStringLiteral("(none)") : object->objectName();
-}
+QString nameOf(const QObject* object) { return object == nullptr ? QStringLiteral("(none)") : object->objectName(); }
 
 } // namespace
 
@@ -152,7 +149,8 @@ private slots:
         showForm();
         const auto controls = column();
         QWidget* group = window_->SettingsGroup;
-        QCOMPARE(group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), qsizetype(controls.size()));
+        QCOMPARE(group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(),
+                 qsizetype(controls.size()));
         // Labels size themselves to their text, so with the font matching's
         // stand-in for the window font a caption may reach the column's frame.
         for (const auto& [name, widget] : controls) {
@@ -213,17 +211,28 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         using namespace mainwindow;
-        QTest::newRow("spacing") << "SpacingLabel" << "Odstęp pomiędzy liniami:";
-        QTest::newRow("side") << "SideLabel" << "Bok:";
-        QTest::newRow("printer resolution") << "PrinterResolutionLabel" << "Rozdzielczość drukarki:";
-        QTest::newRow("page size") << "PageSizeValue" << "<brak danych>";
-        QTest::newRow("scoring") << "ScoringLabel" << "Punktacja:";
-        QTest::newRow("step") << "StepLabel" << "Skok:";
-        QTest::newRow("filled rings") << "FilledRingsLabel" << "Rozmiar pola zapełnionego:";
-        QTest::newRow("line colour") << "LineColourLabel" << "Kolor linii:";
-        QTest::newRow("background colour") << "BackgroundColourLabel" << "Kolor tła:";
-        QTest::newRow("text colour") << "TextColourLabel" << "Kolor czcionki:";
-        QTest::newRow("copies") << "CopiesLabel" << "Liczba kopii";
+        QTest::newRow("spacing") << "SpacingLabel"
+                                 << "Odstęp pomiędzy liniami:";
+        QTest::newRow("side") << "SideLabel"
+                              << "Bok:";
+        QTest::newRow("printer resolution") << "PrinterResolutionLabel"
+                                            << "Rozdzielczość drukarki:";
+        QTest::newRow("page size") << "PageSizeValue"
+                                   << "<brak danych>";
+        QTest::newRow("scoring") << "ScoringLabel"
+                                 << "Punktacja:";
+        QTest::newRow("step") << "StepLabel"
+                              << "Skok:";
+        QTest::newRow("filled rings") << "FilledRingsLabel"
+                                      << "Rozmiar pola zapełnionego:";
+        QTest::newRow("line colour") << "LineColourLabel"
+                                     << "Kolor linii:";
+        QTest::newRow("background colour") << "BackgroundColourLabel"
+                                           << "Kolor tła:";
+        QTest::newRow("text colour") << "TextColourLabel"
+                                     << "Kolor czcionki:";
+        QTest::newRow("copies") << "CopiesLabel"
+                                << "Liczba kopii";
         QTest::newRow("author") << "AuthorCreditLabel" << CreditAuthor();
         QTest::newRow("contact") << "ContactCreditLabel" << CreditContact();
         QTest::newRow("home page") << "HomePageLink" << QUrl(HomePageAddress()).host();
@@ -279,7 +288,8 @@ private slots:
         QCOMPARE(window_->StepField->Text(), QStringLiteral("10"));
         QCOMPARE(window_->FilledRingsField->Text(), QStringLiteral("3"));
         QCOMPARE(window_->CopiesField->Text(), QStringLiteral("0"));
-        for (TSpinEdit* edit : {window_->SpacingField, window_->SideField, window_->StepField, window_->FilledRingsField}) {
+        for (TSpinEdit* edit :
+             {window_->SpacingField, window_->SideField, window_->StepField, window_->FilledRingsField}) {
             QCOMPARE(edit->MinValue, 0);
             QCOMPARE(edit->MaxValue, 0);
             QCOMPARE(edit->Increment, 1);
@@ -308,8 +318,8 @@ private slots:
     {
         showForm();
         QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("GenerateButton"));
-        const QStringList expected = {"SpacingField", "SideField", "ScoringBox", "StepField",
-                                      "FilledRingsField", "PrintButton",   "CopiesField", "GenerateButton"};
+        const QStringList expected = {"SpacingField",     "SideField",   "ScoringBox",  "StepField",
+                                      "FilledRingsField", "PrintButton", "CopiesField", "GenerateButton"};
         QStringList visited;
         for (int i = 0; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -374,10 +384,14 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("scoring"); // -1: the conversion error
-        QTest::newRow("typing 7") << QList<int>{} << "7" << "7" << -1;
-        QTest::newRow("backspace after 100") << QList<int>{Qt::Key_End, Qt::Key_Backspace} << "" << "10" << -1;
-        QTest::newRow("stepping down") << QList<int>{Qt::Key_Down} << "" << "150" << 150;
-        QTest::newRow("completing 5") << QList<int>{} << "5" << "50" << 50;
+        QTest::newRow("typing 7") << QList<int>{} << "7"
+                                  << "7" << -1;
+        QTest::newRow("backspace after 100") << QList<int>{Qt::Key_End, Qt::Key_Backspace} << ""
+                                             << "10" << -1;
+        QTest::newRow("stepping down") << QList<int>{Qt::Key_Down} << ""
+                                       << "150" << 150;
+        QTest::newRow("completing 5") << QList<int>{} << "5"
+                                      << "50" << 50;
     }
     void scoringEdits()
     {
@@ -429,13 +443,27 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("left");
-        QTest::newRow("copies above 1000") << "CopiesField" << "5000" << "1000";
-        QTest::newRow("copies negative") << "CopiesField" << "-3" << "0";
-        QTest::newRow("spacing negative") << "SpacingField" << "-3" << "-3";
-        QTest::newRow("side negative") << "SideField" << "-2480" << "-2480";
-        QTest::newRow("step negative") << "StepField" << "-10" << "-10";
-        QTest::newRow("filled rings negative") << "FilledRingsField" << "-1" << "-1";
-        QTest::newRow("side large") << "SideField" << "50000" << "50000";
+        QTest::newRow("copies above 1000") << "CopiesField"
+                                           << "5000"
+                                           << "1000";
+        QTest::newRow("copies negative") << "CopiesField"
+                                         << "-3"
+                                         << "0";
+        QTest::newRow("spacing negative") << "SpacingField"
+                                          << "-3"
+                                          << "-3";
+        QTest::newRow("side negative") << "SideField"
+                                       << "-2480"
+                                       << "-2480";
+        QTest::newRow("step negative") << "StepField"
+                                       << "-10"
+                                       << "-10";
+        QTest::newRow("filled rings negative") << "FilledRingsField"
+                                               << "-1"
+                                               << "-1";
+        QTest::newRow("side large") << "SideField"
+                                    << "50000"
+                                    << "50000";
     }
     void leavingSpinEdits()
     {
@@ -471,8 +499,10 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("stepped");
-        QTest::newRow("45") << "45" << "46";
-        QTest::newRow("letters") << "abc" << "1";
+        QTest::newRow("45") << "45"
+                            << "46";
+        QTest::newRow("letters") << "abc"
+                                 << "1";
     }
     void spacingUpButton()
     {
@@ -501,7 +531,8 @@ private slots:
         QFETCH(bool, confirmed);
         showForm();
         TPanel* panels[] = {window_->LineColourSwatch, window_->BackgroundColourSwatch, window_->TextColourSwatch};
-        TColorDialog* dialogs[] = {window_->LineColourDialog, window_->BackgroundColourDialog, window_->TextColourDialog};
+        TColorDialog* dialogs[] = {window_->LineColourDialog, window_->BackgroundColourDialog,
+                                   window_->TextColourDialog};
         TPanel* panel = panels[swatch - 1];
         TColorDialog* dialog = dialogs[swatch - 1];
         const TColor before = dialog->Color;
@@ -564,9 +595,11 @@ private slots:
         for (TPanel* panel : {window_->LineColourSwatch, window_->BackgroundColourSwatch, window_->TextColourSwatch})
             QVERIFY(panel->OnClick);
         QVERIFY(window_->HomePageLink->OnClick);
-        for (TLabel* label : {window_->SpacingLabel, window_->SideLabel, window_->ScoringLabel, window_->LineColourLabel, window_->BackgroundColourLabel,
-                              window_->StepLabel, window_->FilledRingsLabel, window_->TextColourLabel, window_->CopiesLabel, window_->AuthorCreditLabel,
-                              window_->ContactCreditLabel, window_->PrinterResolutionLabel, window_->PageSizeValue})
+        for (TLabel* label :
+             {window_->SpacingLabel, window_->SideLabel, window_->ScoringLabel, window_->LineColourLabel,
+              window_->BackgroundColourLabel, window_->StepLabel, window_->FilledRingsLabel, window_->TextColourLabel,
+              window_->CopiesLabel, window_->AuthorCreditLabel, window_->ContactCreditLabel,
+              window_->PrinterResolutionLabel, window_->PageSizeValue})
             QVERIFY2(!label->OnClick, qPrintable(label->objectName()));
         // A click on a swatch runs its own colour choice: the line colour's
         // dialog opens for LineColourSwatch only.

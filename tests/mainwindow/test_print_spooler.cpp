@@ -6,8 +6,8 @@
 #include "mainwindow/module.h"
 #include "platform/widgets/application.h"
 #include "renderer/drawtarget.h"
-#include "tests/support/window.h"
 #include "tests/support/spooler.h"
+#include "tests/support/window.h"
 
 #include <QTest>
 
@@ -57,10 +57,7 @@ private slots:
         scope_ = std::make_unique<ApplicationScope>();
         services_ = &scope_->services;
     }
-    void cleanup()
-    {
-        scope_.reset();
-    }
+    void cleanup() { scope_.reset(); }
 
     // With the settings as the window opens: the side is half the shorter
     // side of the printable area, the job is named "...x1" and prints one
@@ -95,7 +92,8 @@ private slots:
         QVERIFY(!job.pdf.isEmpty());
         QCOMPARE(job.info.value(QStringLiteral("copies")), QStringLiteral("3"));
         const QPoint at(pageWidth / 2 - 150, pageHeight / 2 - 150);
-        const QString mismatch = compareSheet(job.pdf, QRect(at + QPoint(marginLeft, marginTop), QSize(301, 301)), render(301, 13));
+        const QString mismatch =
+            compareSheet(job.pdf, QRect(at + QPoint(marginLeft, marginTop), QSize(301, 301)), render(301, 13));
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
@@ -121,7 +119,8 @@ private slots:
             for (int x = 0; x < corner.width(); ++x) {
                 const QPoint onSheet = corner.topLeft() + QPoint(x, y);
                 const QPoint onPage = onSheet - QPoint(marginLeft, marginTop);
-                const QRgb expected = onPage.x() < 0 || onPage.y() < 0 ? qRgb(255, 255, 255) : picture.pixel(onPage - at);
+                const QRgb expected =
+                    onPage.x() < 0 || onPage.y() < 0 ? qRgb(255, 255, 255) : picture.pixel(onPage - at);
                 if (sheet.pixel(x, y) != expected)
                     QFAIL(qPrintable(QStringLiteral("sheet pixel (%1, %2)").arg(onSheet.x()).arg(onSheet.y())));
             }
@@ -143,7 +142,8 @@ private slots:
         const QString info = run(QStringLiteral("pdfinfo"), {job.pdf});
         QVERIFY2(info.contains(QStringLiteral("595.276 x 841.89 pts")), qPrintable(info));
         const QPoint at(pageWidth / 2 - 100, pageHeight / 2 - 100);
-        const QString mismatch = compareSheet(job.pdf, QRect(at + QPoint(marginLeft, marginTop), QSize(200, 200)), render(200, 9));
+        const QString mismatch =
+            compareSheet(job.pdf, QRect(at + QPoint(marginLeft, marginTop), QSize(200, 200)), render(200, 9));
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 

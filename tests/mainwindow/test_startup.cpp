@@ -140,8 +140,9 @@ private slots:
         printers_->unreachableError = ECONNREFUSED;
         createMainWindow();
         QCOMPARE(services_->boxes.size(), std::size_t{1});
-        QCOMPARE(services_->boxes[0].text,
-                 QStringLiteral("System Error.  Code: %1.\r\n%2.").arg(ECONNREFUSED).arg(QString::fromLocal8Bit(std::strerror(ECONNREFUSED))));
+        QCOMPARE(services_->boxes[0].text, QStringLiteral("System Error.  Code: %1.\r\n%2.")
+                                               .arg(ECONNREFUSED)
+                                               .arg(QString::fromLocal8Bit(std::strerror(ECONNREFUSED))));
         QCOMPARE(TheWindow->PageSizeValue->Caption(), QStringLiteral("<brak danych>"));
     }
 

@@ -2,11 +2,11 @@
 // reading, writing, typing, stepping and leaving rules, the combo box's
 // selected entry and completion, the swatch, label and button clicks, the
 // colour dialog and the link opener.
+#include "platform/base/events.h"
+#include "platform/base/shell.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/dialogs.h"
 #include "platform/widgets/forms.h"
-#include "platform/base/events.h"
-#include "platform/base/shell.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -29,7 +29,6 @@ using namespace platform;
 using testsupport::onColourDialog;
 
 namespace {
-
 
 // Types `text` key by key; characters beyond ASCII come as keys with text,
 // as a keyboard layout gives them.
@@ -176,13 +175,19 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("beeps");
-        QTest::newRow("digits") << "123" << "123" << 0;
-        QTest::newRow("letter refused") << "1a2" << "12" << 1;
-        QTest::newRow("signs") << "+-5" << "+-5" << 0;
+        QTest::newRow("digits") << "123"
+                                << "123" << 0;
+        QTest::newRow("letter refused") << "1a2"
+                                        << "12" << 1;
+        QTest::newRow("signs") << "+-5"
+                               << "+-5" << 0;
         // The test runs in the C locale, whose separator is the point.
-        QTest::newRow("decimal separator") << "1.5" << "1.5" << 0;
-        QTest::newRow("other separator refused") << "1,5" << "15" << 1;
-        QTest::newRow("blank refused") << "1 2" << "12" << 1;
+        QTest::newRow("decimal separator") << "1.5"
+                                           << "1.5" << 0;
+        QTest::newRow("other separator refused") << "1,5"
+                                                 << "15" << 1;
+        QTest::newRow("blank refused") << "1 2"
+                                       << "12" << 1;
         QTest::newRow("polish letter refused") << QString::fromUtf8("ą9") << "9" << 1;
     }
     void spinTyping()
@@ -203,9 +208,11 @@ private slots:
         QTest::addColumn<QString>("commit");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("beeps");
-        QTest::newRow("digit") << "5" << "455" << 0;
+        QTest::newRow("digit") << "5"
+                               << "455" << 0;
         QTest::newRow("composed letter") << QString::fromUtf8("é") << "45" << 1;
-        QTest::newRow("digits and a letter") << "1x" << "45" << 1;
+        QTest::newRow("digits and a letter") << "1x"
+                                             << "45" << 1;
     }
     void spinInputMethodText()
     {
@@ -295,11 +302,16 @@ private slots:
         QTest::addColumn<int>("maxValue");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("left");
-        QTest::newRow("above the maximum") << 1000 << "5000" << "1000";
-        QTest::newRow("below the minimum") << 1000 << "-3" << "0";
-        QTest::newRow("inside kept as typed") << 1000 << "+7" << "+7";
-        QTest::newRow("not a number stays") << 1000 << "abc" << "abc";
-        QTest::newRow("no limits, negative stays") << 0 << "-5" << "-5";
+        QTest::newRow("above the maximum") << 1000 << "5000"
+                                           << "1000";
+        QTest::newRow("below the minimum") << 1000 << "-3"
+                                           << "0";
+        QTest::newRow("inside kept as typed") << 1000 << "+7"
+                                              << "+7";
+        QTest::newRow("not a number stays") << 1000 << "abc"
+                                            << "abc";
+        QTest::newRow("no limits, negative stays") << 0 << "-5"
+                                                   << "-5";
     }
     void spinLeaving()
     {
@@ -335,21 +347,29 @@ private slots:
         QTest::addColumn<QString>("highlighted");
         const QStringList scorings = {"10", "50", "100", "150", "200", "500", "1000"};
         const QList<int> none;
-        QTest::newRow("typing 7 over the text") << scorings << 2 << none << "7" << "7" << -1 << "";
-        QTest::newRow("completion of 1") << scorings << 2 << none << "1" << "10" << 0 << "0";
-        QTest::newRow("completion to 100") << scorings << 2 << none << "100" << "100" << 2 << "";
-        QTest::newRow("completion of 2") << scorings << 2 << none << "2" << "200" << 4 << "00";
-        QTest::newRow("completion ignores case") << QStringList{"Alfa", "beta"} << 0 << none << "B" << "beta" << 1
-                                                 << "eta";
+        QTest::newRow("typing 7 over the text") << scorings << 2 << none << "7"
+                                                << "7" << -1 << "";
+        QTest::newRow("completion of 1") << scorings << 2 << none << "1"
+                                         << "10" << 0 << "0";
+        QTest::newRow("completion to 100") << scorings << 2 << none << "100"
+                                           << "100" << 2 << "";
+        QTest::newRow("completion of 2") << scorings << 2 << none << "2"
+                                         << "200" << 4 << "00";
+        QTest::newRow("completion ignores case") << QStringList{"Alfa", "beta"} << 0 << none << "B"
+                                                 << "beta" << 1 << "eta";
         QTest::newRow("backspace after 100") << scorings << 2 << QList<int>{Qt::Key_End, Qt::Key_Backspace} << ""
                                              << "10" << -1 << "";
-        QTest::newRow("down") << scorings << 2 << QList<int>{Qt::Key_Down} << "" << "150" << 3 << "150";
-        QTest::newRow("up") << scorings << 2 << QList<int>{Qt::Key_Up} << "" << "50" << 1 << "50";
-        QTest::newRow("down at the end") << scorings << 6 << QList<int>{Qt::Key_Down} << "" << "1000" << 6 << "1000";
-        QTest::newRow("down from none") << scorings << -1 << QList<int>{Qt::Key_Down} << "" << "10" << 0 << "10";
-        QTest::newRow("enter selects nothing") << scorings << 2
-                                               << QList<int>{Qt::Key_End, Qt::Key_Backspace, Qt::Key_Return} << ""
-                                               << "10" << -1 << "";
+        QTest::newRow("down") << scorings << 2 << QList<int>{Qt::Key_Down} << ""
+                              << "150" << 3 << "150";
+        QTest::newRow("up") << scorings << 2 << QList<int>{Qt::Key_Up} << ""
+                            << "50" << 1 << "50";
+        QTest::newRow("down at the end") << scorings << 6 << QList<int>{Qt::Key_Down} << ""
+                                         << "1000" << 6 << "1000";
+        QTest::newRow("down from none") << scorings << -1 << QList<int>{Qt::Key_Down} << ""
+                                        << "10" << 0 << "10";
+        QTest::newRow("enter selects nothing")
+            << scorings << 2 << QList<int>{Qt::Key_End, Qt::Key_Backspace, Qt::Key_Return} << ""
+            << "10" << -1 << "";
     }
     void combo()
     {

@@ -108,14 +108,16 @@ private slots:
         QVERIFY2(job.info.value(QStringLiteral("options")).contains(QStringLiteral("orientation-requested=3")),
                  qPrintable(job.info.value(QStringLiteral("options"))));
         const QString info = run(QStringLiteral("pdfinfo"), {job.pdf});
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Title: +%1$").arg(QRegularExpression::escape(printer.Title)),
-                                                  QRegularExpression::MultilineOption)),
+        QVERIFY2(info.contains(
+                     QRegularExpression(QStringLiteral("^Title: +%1$").arg(QRegularExpression::escape(printer.Title)),
+                                        QRegularExpression::MultilineOption)),
                  qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Pages: +1$"), QRegularExpression::MultilineOption)),
                  qPrintable(info));
         QVERIFY2(info.contains(QStringLiteral("595.276 x 841.89 pts")), qPrintable(info));
 
-        const QString mismatch = compareSheet(job.pdf, QRect(at + QPoint(marginLeft, marginTop), QSize(61, 43)), picture.Image());
+        const QString mismatch =
+            compareSheet(job.pdf, QRect(at + QPoint(marginLeft, marginTop), QSize(61, 43)), picture.Image());
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
@@ -224,8 +226,9 @@ private slots:
             ask();
         }
         QCOMPARE(code, ENOENT);
-        QCOMPARE(message,
-                 QStringLiteral("System Error.  Code: %1.\r\n%2").arg(ENOENT).arg(QString::fromLocal8Bit(std::strerror(ENOENT))));
+        QCOMPARE(message, QStringLiteral("System Error.  Code: %1.\r\n%2")
+                              .arg(ENOENT)
+                              .arg(QString::fromLocal8Bit(std::strerror(ENOENT))));
     }
 };
 

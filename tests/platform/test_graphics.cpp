@@ -1,8 +1,8 @@
 // The canvas and bitmap semantics that the renderer and the printer rely on.
+#include "platform/base/sysutils.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/colours.h"
 #include "platform/graphics/fonts.h"
-#include "platform/base/sysutils.h"
 #include "tests/support/pictures.h"
 
 #include <QFontMetrics>

@@ -81,23 +81,20 @@ void TestPageGeometry::page_data()
     // (29700 - 635) * 600 / 2540 = 6865.75 -> 6865, 6765 high.
     const Media queue = withMargins(a4, 423, 635, 423, 635);
     QTest::newRow("A4 at 600 dpi with the test queue's margins")
-        << queue << 600 << 600 << false << QSizeF(210, 297) << QSize(600, 600) << QPoint(100, 100)
-        << QSize(4710, 6765);
+        << queue << 600 << 600 << false << QSizeF(210, 297) << QSize(600, 600) << QPoint(100, 100) << QSize(4710, 6765);
 
     // Turned: 29700 across, 21000 down. Left is the sheet's bottom margin:
     // 635 * 600 / 2540 = 150 exactly. Right is its top: (29700 - 423) * 600 /
     // 2540 = 6915.83 -> 6915, 6765 wide. Top is its left: 100. Bottom is its
     // right: (21000 - 635) * 600 / 2540 -> 4810, 4710 high.
     QTest::newRow("A4 at 600 dpi with the test queue's margins, landscape")
-        << queue << 600 << 600 << true << QSizeF(297, 210) << QSize(600, 600) << QPoint(150, 100)
-        << QSize(6765, 4710);
+        << queue << 600 << 600 << true << QSizeF(297, 210) << QSize(600, 600) << QPoint(150, 100) << QSize(6765, 4710);
 
     // Across at 600 dpi: 500 * 600 / 2540 = 118.11 -> 119; 20500 * 600 /
     // 2540 = 4842.52 -> 4842, 4723 wide. Down at 300 dpi: 1000 * 300 / 2540 =
     // 118.11 -> 119; 28700 * 300 / 2540 = 3389.76 -> 3389, 3270 high.
-    QTest::newRow("600 x 300 dpi")
-        << withMargins(a4, 500, 500, 1000, 1000) << 600 << 300 << false << QSizeF(210, 297) << QSize(600, 300)
-        << QPoint(119, 119) << QSize(4723, 3270);
+    QTest::newRow("600 x 300 dpi") << withMargins(a4, 500, 500, 1000, 1000) << 600 << 300 << false << QSizeF(210, 297)
+                                   << QSize(600, 300) << QPoint(119, 119) << QSize(4723, 3270);
 
     // Four different margins at 600 x 300 dpi. Left 100 * 600 / 2540 = 23.62
     // -> 24; right (21000 - 200) * 600 / 2540 = 4913.39 -> 4913, 4889 wide.
@@ -105,8 +102,7 @@ void TestPageGeometry::page_data()
     // 3460.63 -> 3460, 3424 high.
     const Media uneven = withMargins(a4, 100, 200, 300, 400);
     QTest::newRow("four margins at 600 x 300 dpi")
-        << uneven << 600 << 300 << false << QSizeF(210, 297) << QSize(600, 300) << QPoint(24, 36)
-        << QSize(4889, 3424);
+        << uneven << 600 << 300 << false << QSizeF(210, 297) << QSize(600, 300) << QPoint(24, 36) << QSize(4889, 3424);
 
     // Turned: 29700 across at 300 dpi, 21000 down at 600 dpi. Left is the
     // bottom margin: 400 * 300 / 2540 = 47.24 -> 48; right is the top one:
@@ -114,8 +110,7 @@ void TestPageGeometry::page_data()
     // margin: 100 * 600 / 2540 -> 24; bottom is the right one: (21000 - 200) *
     // 600 / 2540 -> 4913, 4889 high.
     QTest::newRow("four margins at 600 x 300 dpi, landscape")
-        << uneven << 600 << 300 << true << QSizeF(297, 210) << QSize(300, 600) << QPoint(48, 24)
-        << QSize(3424, 4889);
+        << uneven << 600 << 300 << true << QSizeF(297, 210) << QSize(300, 600) << QPoint(48, 24) << QSize(3424, 4889);
 
     // Whole inches and tenths: 2540 * 300 / 2540 = 300; (21590 - 2540) * 300
     // / 2540 = 2250; 254 * 300 / 2540 = 30; (27940 - 254) * 300 / 2540 = 3270.
@@ -126,14 +121,14 @@ void TestPageGeometry::page_data()
     // 1 * 300 / 2540 = 0.12 -> 1 on the left and top; (21000 - 1) * 300 /
     // 2540 = 2480.20 -> 2480, (29700 - 1) * 300 / 2540 = 3507.75 -> 3507.
     QTest::newRow("margins of a hundredth take a whole pixel at the corner")
-        << withMargins(a4, 1, 1, 1, 1) << 300 << 300 << false << QSizeF(210, 297) << QSize(300, 300)
-        << QPoint(1, 1) << QSize(2479, 3506);
+        << withMargins(a4, 1, 1, 1, 1) << 300 << 300 << false << QSizeF(210, 297) << QSize(300, 300) << QPoint(1, 1)
+        << QSize(2479, 3506);
 
     // 4 * 300 / 2540 = 0.47 -> 1, (10 - 4) * 300 / 2540 = 0.71 -> 0: nothing
     // whole lies between the margins.
     QTest::newRow("area narrower than a pixel")
-        << Media{10, 29700, 4, 4, 0, 0} << 300 << 300 << false << QSizeF(0.1, 297) << QSize(300, 300)
-        << QPoint(1, 0) << QSize(0, 3507);
+        << Media{10, 29700, 4, 4, 0, 0} << 300 << 300 << false << QSizeF(0.1, 297) << QSize(300, 300) << QPoint(1, 0)
+        << QSize(0, 3507);
 
     // A3 at 100000 dpi, with margins whose products all pass 2^31. Left
     // 22000 * 100000 / 2540 = 866141.73 -> 866142; right (29700 - 1000) *
@@ -141,9 +136,8 @@ void TestPageGeometry::page_data()
     // / 2540 = 1181102.36 -> 1181103; bottom (42000 - 1000) * 100000 / 2540 =
     // 1614173.23 -> 1614173, 433070 high.
     const Media a3 = withMargins(Media{29700, 42000, 0, 0, 0, 0}, 22000, 1000, 30000, 1000);
-    QTest::newRow("A3 at 100000 dpi")
-        << a3 << 100000 << 100000 << false << QSizeF(297, 420) << QSize(100000, 100000) << QPoint(866142, 1181103)
-        << QSize(263779, 433070);
+    QTest::newRow("A3 at 100000 dpi") << a3 << 100000 << 100000 << false << QSizeF(297, 420) << QSize(100000, 100000)
+                                      << QPoint(866142, 1181103) << QSize(263779, 433070);
 
     // Turned: left is the bottom margin, 1000 * 100000 / 2540 = 39370.08 ->
     // 39371; right is the top one: (42000 - 30000) * 100000 / 2540 =
@@ -192,8 +186,7 @@ void TestPageGeometry::makesPage_data()
     QTest::newRow("top and bottom margins meet") << withMargins(a4, 0, 0, 29000, 700) << false;
     QTest::newRow("top and bottom margins a hundredth apart") << withMargins(a4, 0, 0, 29000, 699) << true;
     // The sum of the margins passes the int range; it must not wrap round.
-    QTest::newRow("largest margins on the largest sheet")
-        << Media{INT_MAX, INT_MAX, INT_MAX, INT_MAX, 0, 0} << false;
+    QTest::newRow("largest margins on the largest sheet") << Media{INT_MAX, INT_MAX, INT_MAX, INT_MAX, 0, 0} << false;
     QTest::newRow("largest sheet") << Media{INT_MAX, INT_MAX, INT_MAX - 2, 1, 0, INT_MAX - 1} << true;
 }
 
@@ -237,29 +230,26 @@ void TestPageGeometry::mediaBox_data()
         << pdfWithBox("[10 20 300.000000 400.000000]") << 50.8 << 25.4 << pdfWithBox("[10 328.000 154.000 400.000 ]");
 
     const QByteArray untouched[] = {
-        "[0 595.000000 842.000000]",            // three numbers
-        "[0 0 0 595.000000 842.000000]",        // five numbers
-        "[0 0 595.000000 842.0x0000]",          // a top that is no number
-        "[0 0 5x5.000000 842.000000]",          // a right edge that is no number
-        "[zero 0 595.000000 842.000000]",       // a left edge that is no number
-        "[0 0 595.000000 nan      ]",           // a top that is no finite number
-        "[0 0 595.000000 842.000000",           // no closing bracket in the rest
-        "[]",                                   // empty
+        "[0 595.000000 842.000000]", // three numbers
+        "[0 0 0 595.000000 842.000000]", // five numbers
+        "[0 0 595.000000 842.0x0000]", // a top that is no number
+        "[0 0 5x5.000000 842.000000]", // a right edge that is no number
+        "[zero 0 595.000000 842.000000]", // a left edge that is no number
+        "[0 0 595.000000 nan      ]", // a top that is no finite number
+        "[0 0 595.000000 842.000000", // no closing bracket in the rest
+        "[]", // empty
     };
-    const char* const untouchedNames[] = {"three numbers", "five numbers", "malformed top", "malformed right",
-                                          "malformed left", "top not finite", "unclosed box", "empty box"};
+    const char* const untouchedNames[] = {"three numbers",  "five numbers",   "malformed top", "malformed right",
+                                          "malformed left", "top not finite", "unclosed box",  "empty box"};
     for (std::size_t i = 0; i < std::size(untouched); ++i)
-        QTest::newRow(untouchedNames[i]) << pdfWithBox(untouched[i]) << 210.0 << 297.0
-                                         << pdfWithBox(untouched[i]);
-    QTest::newRow("no media box")
-        << pdfWithBox("[0 0 595.000000 842.000000]", "/CropBox ") << 210.0 << 297.0
-        << pdfWithBox("[0 0 595.000000 842.000000]", "/CropBox ");
+        QTest::newRow(untouchedNames[i]) << pdfWithBox(untouched[i]) << 210.0 << 297.0 << pdfWithBox(untouched[i]);
+    QTest::newRow("no media box") << pdfWithBox("[0 0 595.000000 842.000000]", "/CropBox ") << 210.0 << 297.0
+                                  << pdfWithBox("[0 0 595.000000 842.000000]", "/CropBox ");
 
     // Only the page's box, the first one, is set.
     const QByteArray second = "\n/MediaBox [0 0 595.000000 842.000000]";
-    QTest::newRow("a second box stays")
-        << pdfWithBox("[0 0 595.000000 842.000000]" + second) << 210.0 << 297.0
-        << pdfWithBox(a4Box + "  ]" + second);
+    QTest::newRow("a second box stays") << pdfWithBox("[0 0 595.000000 842.000000]" + second) << 210.0 << 297.0
+                                        << pdfWithBox(a4Box + "  ]" + second);
 }
 
 void TestPageGeometry::mediaBox()

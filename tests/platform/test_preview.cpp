@@ -60,7 +60,8 @@ private slots:
             int darkest = 255;
             for (double r = radius - 2; r <= radius + 2; r += 0.5) {
                 const double a = degree * M_PI / 180;
-                darkest = std::min(darkest, qGray(small.pixel(int(centre + r * std::cos(a)), int(centre + r * std::sin(a)))));
+                darkest =
+                    std::min(darkest, qGray(small.pixel(int(centre + r * std::cos(a)), int(centre + r * std::sin(a)))));
             }
             QVERIFY2(darkest < 190, qPrintable(QStringLiteral("gap at %1 degrees").arg(degree)));
         }
@@ -98,11 +99,14 @@ private slots:
             }
         const QImage reduced = platform::ReducePicture(source, size);
         QCOMPARE(reduced.size(), size);
-        const auto cell = [](int i, int from, int to) { return std::min(to - 1, int((std::int64_t(2 * i + 1) * to) / (2 * std::int64_t(from)))); };
+        const auto cell = [](int i, int from, int to) {
+            return std::min(to - 1, int((std::int64_t(2 * i + 1) * to) / (2 * std::int64_t(from))));
+        };
         std::vector<std::array<std::uint64_t, 4>> sums(std::size_t(size.width() * size.height()));
         for (int y = 0; y < source.height(); ++y)
             for (int x = 0; x < source.width(); ++x) {
-                auto& sum = sums[std::size_t(cell(y, source.height(), size.height()) * size.width() + cell(x, source.width(), size.width()))];
+                auto& sum = sums[std::size_t(cell(y, source.height(), size.height()) * size.width() +
+                                             cell(x, source.width(), size.width()))];
                 const QRgb p = source.pixel(x, y);
                 sum[0] += std::uint64_t(qRed(p));
                 sum[1] += std::uint64_t(qGreen(p));

@@ -1,6 +1,6 @@
 // The printer object's state machine on the in-memory print system.
-#include "tests/support/memory_print_system.h"
 #include "platform/printing/printers.h"
+#include "tests/support/memory_print_system.h"
 #include "tests/support/pictures.h"
 
 #include <QCoreApplication>
@@ -99,42 +99,40 @@ private slots:
         QTest::addColumn<QStringList>("script");
         QTest::addColumn<int>("jobs");
 
-        QTest::newRow("page size before any job") << Setup::Normal
-                                                  << QStringList{"PageWidth=40", "PageHeight=60", "Printing=false"} << 0;
+        QTest::newRow("page size before any job")
+            << Setup::Normal << QStringList{"PageWidth=40", "PageHeight=60", "Printing=false"} << 0;
         QTest::newRow("one job") << Setup::Normal
                                  << QStringList{"BeginDoc", "Printing=true", "Fill", "EndDoc", "Printing=false"} << 1;
-        QTest::newRow("EndDoc without a job") << Setup::Normal
-                                              << QStringList{"EndDoc ! Printer is not currently printing", "Printing=false"}
-                                              << 0;
-        QTest::newRow("Abort without a job") << Setup::Normal << QStringList{"Abort ! Printer is not currently printing"}
-                                             << 0;
-        QTest::newRow("drawing outside a job")
-            << Setup::Normal << QStringList{"Fill ! Printer is not currently printing", "BeginDoc", "EndDoc",
-                                            "Fill ! Printer is not currently printing"}
-            << 1;
-        QTest::newRow("refusals while a job is open")
-            << Setup::Normal
-            << QStringList{"SetCopies(3)",
-                           "BeginDoc",
-                           "BeginDoc ! Printing in progress",
-                           "SetCopies(5) ! Printing in progress",
-                           "SetOrientation(landscape) ! Printing in progress",
-                           "Copies=3",
-                           "Orientation=portrait",
-                           "PageWidth=40",
-                           "Printing=true",
-                           "EndDoc",
-                           "Copies=3"}
-            << 1;
+        QTest::newRow("EndDoc without a job")
+            << Setup::Normal << QStringList{"EndDoc ! Printer is not currently printing", "Printing=false"} << 0;
+        QTest::newRow("Abort without a job")
+            << Setup::Normal << QStringList{"Abort ! Printer is not currently printing"} << 0;
+        QTest::newRow("drawing outside a job") << Setup::Normal
+                                               << QStringList{"Fill ! Printer is not currently printing", "BeginDoc",
+                                                              "EndDoc", "Fill ! Printer is not currently printing"}
+                                               << 1;
+        QTest::newRow("refusals while a job is open") << Setup::Normal
+                                                      << QStringList{"SetCopies(3)",
+                                                                     "BeginDoc",
+                                                                     "BeginDoc ! Printing in progress",
+                                                                     "SetCopies(5) ! Printing in progress",
+                                                                     "SetOrientation(landscape) ! Printing in progress",
+                                                                     "Copies=3",
+                                                                     "Orientation=portrait",
+                                                                     "PageWidth=40",
+                                                                     "Printing=true",
+                                                                     "EndDoc",
+                                                                     "Copies=3"}
+                                                      << 1;
         QTest::newRow("jobs one after another")
-            << Setup::Normal << QStringList{"BeginDoc", "EndDoc", "SetCopies(2)", "BeginDoc", "EndDoc", "BeginDoc", "EndDoc"}
-            << 3;
+            << Setup::Normal
+            << QStringList{"BeginDoc", "EndDoc", "SetCopies(2)", "BeginDoc", "EndDoc", "BeginDoc", "EndDoc"} << 3;
         QTest::newRow("abort submits nothing")
             << Setup::Normal << QStringList{"BeginDoc", "Fill", "Abort", "Printing=false", "BeginDoc", "EndDoc"} << 1;
         QTest::newRow("orientation turns the page")
             << Setup::Normal
             << QStringList{"SetOrientation(landscape)", "Orientation=landscape", "PageWidth=60", "PageHeight=40",
-                           "SetOrientation(portrait)", "PageWidth=40"}
+                           "SetOrientation(portrait)",  "PageWidth=40"}
             << 0;
         QTest::newRow("without device settings")
             << Setup::NoSettings
@@ -146,18 +144,19 @@ private slots:
                            "BeginDoc",
                            "EndDoc"}
             << 1;
-        QTest::newRow("no context")
-            << Setup::ContextFails
-            << QStringList{"PageWidth ! Printer selected is not valid", "BeginDoc ! Printer selected is not valid",
-                           "Printing=false", "EndDoc ! Printer is not currently printing", "Copies=1"}
-            << 0;
+        QTest::newRow("no context") << Setup::ContextFails
+                                    << QStringList{"PageWidth ! Printer selected is not valid",
+                                                   "BeginDoc ! Printer selected is not valid", "Printing=false",
+                                                   "EndDoc ! Printer is not currently printing", "Copies=1"}
+                                    << 0;
         QTest::newRow("no printers installed")
             << Setup::NoPrinters
             << QStringList{"PageWidth ! There is no default printer currently selected",
                            "Copies ! There is no default printer currently selected",
                            "SetCopies(1) ! There is no default printer currently selected",
                            "SetOrientation(portrait) ! There is no default printer currently selected",
-                           "BeginDoc ! There is no default printer currently selected", "Printing=false"}
+                           "BeginDoc ! There is no default printer currently selected",
+                           "Printing=false"}
             << 0;
         QTest::newRow("no default printer")
             << Setup::NoDefault << QStringList{"PageHeight ! There is no default printer currently selected"} << 0;
@@ -217,14 +216,17 @@ private slots:
         canvas.TextOut(50, 30, QStringLiteral("10"));
         printer.EndDoc();
         const QRect ink = testsupport::InkBounds(system->jobs.at(0).page, QRect(0, 0, 200, 100), platform::clWhite);
-        QVERIFY2(QRect(50, 30, width, height).contains(ink) && !ink.isEmpty(), qPrintable(QStringLiteral("%1,%2 %3x%4")
-            .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+        QVERIFY2(
+            QRect(50, 30, width, height).contains(ink) && !ink.isEmpty(),
+            qPrintable(QStringLiteral("%1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
     }
 
     void creationTouchesNoPrinter()
     {
         auto system = makeSystem(Setup::NoPrinters);
-        { TPrinter printer(system); }
+        {
+            TPrinter printer(system);
+        }
         QCOMPARE(system->calls.defaultPrinter, 0);
         QCOMPARE(system->calls.printers, 0);
         QCOMPARE(system->calls.createContext, 0);
@@ -356,7 +358,8 @@ private slots:
     {
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("message");
-        QTest::newRow("with an error number") << ECONNREFUSED << QStringLiteral("System Error.  Code: 111.\r\nConnection refused");
+        QTest::newRow("with an error number")
+            << ECONNREFUSED << QStringLiteral("System Error.  Code: 111.\r\nConnection refused");
         QTest::newRow("without one") << 0 << QStringLiteral("A call to an OS function failed");
     }
     void unreachableSystem()
@@ -415,7 +418,8 @@ private slots:
         }
         QCOMPARE(int(system->jobs.size()), 1);
         QCOMPARE(system->jobs.at(0).title, QStringLiteral("left open"));
-        QCOMPARE(testsupport::InkBounds(system->jobs.at(0).page, QRect(0, 0, 40, 60), platform::clWhite), QRect(2, 3, 3, 4));
+        QCOMPARE(testsupport::InkBounds(system->jobs.at(0).page, QRect(0, 0, 40, 60), platform::clWhite),
+                 QRect(2, 3, 3, 4));
     }
 
     // A handler that runs while the job is handed over meets the open job
@@ -435,9 +439,9 @@ private slots:
             },
             Qt::QueuedConnection);
         printer.EndDoc();
-        QCOMPARE(seen, (QStringList{"Printing=true", "BeginDoc ! Printing in progress", "SetCopies(2) ! Printing in progress",
-                                    "EndDoc ! Printing in progress", "Abort ! Printing in progress",
-                                    "Fill ! Printing in progress"}));
+        QCOMPARE(seen, (QStringList{"Printing=true", "BeginDoc ! Printing in progress",
+                                    "SetCopies(2) ! Printing in progress", "EndDoc ! Printing in progress",
+                                    "Abort ! Printing in progress", "Fill ! Printing in progress"}));
         QCOMPARE(int(system->jobs.size()), 1);
         QVERIFY(!printer.Printing());
     }

@@ -33,8 +33,8 @@ int largestDifference(const QImage& ours, const QImage& reference)
     for (int y = 0; y < ours.height(); ++y)
         for (int x = 0; x < ours.width(); ++x) {
             const QRgb a = ours.pixel(x, y), b = reference.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                std::abs(qBlue(a) - qBlue(b))});
+            largest = std::max(
+                {largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
         }
     return largest;
 }
@@ -316,9 +316,9 @@ private slots:
         QImage reference = white(800, 400);
         {
             const MatchedFont match = MatchFont(font, &reference);
-            const QRect box = QRect(at, QSize(QFontMetrics(*match.font, &reference).horizontalAdvance(text),
-                                              match.height)) &
-                              reference.rect();
+            const QRect box =
+                QRect(at, QSize(QFontMetrics(*match.font, &reference).horizontalAdvance(text), match.height)) &
+                reference.rect();
             QPainter painter(&reference);
             painter.setRenderHint(QPainter::TextAntialiasing);
             painter.setClipRect(box);

@@ -1,16 +1,16 @@
 // The application's error box, message boxes and sound cues.
-#include "platform/widgets/application.h"
 #include "platform/base/events.h"
-#include "platform/widgets/msgbox.h"
 #include "platform/sound/sound.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/msgbox.h"
 #include "tests/support/services.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QtEndian>
@@ -70,18 +70,29 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("letter") << "There is no default printer currently selected"
                                 << "There is no default printer currently selected.";
-        QTest::newRow("digit") << "Code 5" << "Code 5.";
-        QTest::newRow("colon") << "Reason:" << "Reason:.";
-        QTest::newRow("question mark") << "Why?" << "Why?.";
+        QTest::newRow("digit") << "Code 5"
+                               << "Code 5.";
+        QTest::newRow("colon") << "Reason:"
+                               << "Reason:.";
+        QTest::newRow("question mark") << "Why?"
+                                       << "Why?.";
         QTest::newRow("Polish letter") << QStringLiteral("Błąd drukarki ą") << QStringLiteral("Błąd drukarki ą.");
-        QTest::newRow("period") << "Done." << "Done.";
-        QTest::newRow("exclamation") << "Stop!" << "Stop!";
-        QTest::newRow("parenthesis") << "(none)" << "(none)";
-        QTest::newRow("trailing space") << "Spaced " << "Spaced ";
-        QTest::newRow("comma sorts below the period") << "a," << "a,";
-        QTest::newRow("slash sorts above it") << "a/" << "a/.";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("conversion error") << "'' is not a valid integer value" << "'' is not a valid integer value.";
+        QTest::newRow("period") << "Done."
+                                << "Done.";
+        QTest::newRow("exclamation") << "Stop!"
+                                     << "Stop!";
+        QTest::newRow("parenthesis") << "(none)"
+                                     << "(none)";
+        QTest::newRow("trailing space") << "Spaced "
+                                        << "Spaced ";
+        QTest::newRow("comma sorts below the period") << "a,"
+                                                      << "a,";
+        QTest::newRow("slash sorts above it") << "a/"
+                                              << "a/.";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("conversion error") << "'' is not a valid integer value"
+                                          << "'' is not a valid integer value.";
         QTest::newRow("line break inside") << "System Error.  Code: 111.\r\nConnection refused"
                                            << "System Error.  Code: 111.\r\nConnection refused.";
     }
@@ -167,7 +178,7 @@ private slots:
         QVERIFY(data.size() > 44);
         QCOMPARE(data.left(4), QByteArray("RIFF"));
         QCOMPARE(data.mid(8, 8), QByteArray("WAVEfmt "));
-        QCOMPARE(qFromLittleEndian<quint16>(data.constData() + 20), quint16{1});  // PCM
+        QCOMPARE(qFromLittleEndian<quint16>(data.constData() + 20), quint16{1}); // PCM
         QCOMPARE(qFromLittleEndian<quint16>(data.constData() + 34), quint16{16}); // bits
         const auto bytes = qFromLittleEndian<quint32>(data.constData() + 40);
         QCOMPARE(qsizetype(bytes) + 44, data.size());

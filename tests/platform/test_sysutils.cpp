@@ -149,7 +149,8 @@ private slots:
     {
         QCOMPARE(EOSError(0).Message(), QStringLiteral("A call to an OS function failed"));
         const QString refused = EOSError(ECONNREFUSED).Message();
-        QVERIFY2(refused.startsWith(QStringLiteral("System Error.  Code: %1.\r\n").arg(ECONNREFUSED)), qPrintable(refused));
+        QVERIFY2(refused.startsWith(QStringLiteral("System Error.  Code: %1.\r\n").arg(ECONNREFUSED)),
+                 qPrintable(refused));
         QVERIFY(refused.size() > 30);
     }
 

@@ -32,16 +32,10 @@ constexpr TColor yellow = 0x00FFFF;
 constexpr TColor navy = 0x800000;
 constexpr TColor red = 0x0000FF;
 
-QImage pixels(const Target& target)
-{
-    return DrawTarget(target)->Image();
-}
+QImage pixels(const Target& target) { return DrawTarget(target)->Image(); }
 
 // Nearest integer, halves to the even neighbour (the default rounding mode).
-std::int32_t nearestEven(long double value)
-{
-    return static_cast<std::int32_t>(std::nearbyint(value));
-}
+std::int32_t nearestEven(long double value) { return static_cast<std::int32_t>(std::nearbyint(value)); }
 
 // The target drawn the plain way, step by step as the renderer documents
 // it: the background, the heading and the credit line without a box, then
@@ -121,7 +115,8 @@ double towards(QRgb pixel, TColor from, TColor to)
 {
     const QColor a = ToQColor(from), b = ToQColor(to);
     const double d[] = {double(b.red() - a.red()), double(b.green() - a.green()), double(b.blue() - a.blue())};
-    const double p[] = {double(qRed(pixel) - a.red()), double(qGreen(pixel) - a.green()), double(qBlue(pixel) - a.blue())};
+    const double p[] = {double(qRed(pixel) - a.red()), double(qGreen(pixel) - a.green()),
+                        double(qBlue(pixel) - a.blue())};
     const double along = (p[0] * d[0] + p[1] * d[1] + p[2] * d[2]) / (d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
     return std::clamp(along, 0.0, 1.0);
 }
@@ -154,7 +149,8 @@ private slots:
 
     void creditLineNamesTheTitle()
     {
-        QCOMPARE(renderer::CreditLine(), QStringLiteral("Tarcza strzelecka wygenerowana przez \"Brovik - rysownik tarcz\""));
+        QCOMPARE(renderer::CreditLine(),
+                 QStringLiteral("Tarcza strzelecka wygenerowana przez \"Brovik - rysownik tarcz\""));
         QCOMPARE(renderer::CreditLine().size(), 62);
     }
 
@@ -167,24 +163,31 @@ private slots:
         QTest::addColumn<qint64>("outermost"); // the rings the plain drawing needs
         const qint64 all = INT32_MAX;
         QTest::newRow("as the window opens") << Target{} << all;
-        QTest::newRow("odd spacing: label halves to even")
-            << Target{.side = 777, .spacing = 33, .step = 7, .scoring = 91, .filledRings = 2,
-                      .backgroundColour = 0x123456, .lineColour = 0x654321, .textColour = 0xABCDEF}
+        QTest::newRow("odd spacing: label halves to even") << Target{.side = 777,
+                                                                     .spacing = 33,
+                                                                     .step = 7,
+                                                                     .scoring = 91,
+                                                                     .filledRings = 2,
+                                                                     .backgroundColour = 0x123456,
+                                                                     .lineColour = 0x654321,
+                                                                     .textColour = 0xABCDEF}
+                                                           << all;
+        QTest::newRow("coloured")
+            << Target{.side = 600, .spacing = 20, .backgroundColour = yellow, .lineColour = navy, .textColour = red}
             << all;
-        QTest::newRow("coloured") << Target{.side = 600, .spacing = 20, .backgroundColour = yellow,
-                                            .lineColour = navy, .textColour = red}
-                                  << all;
-        QTest::newRow("own heading") << Target{.heading = QStringLiteral("Zawody 2024 – łuk"), .side = 500, .spacing = 22}
+        QTest::newRow("own heading") << Target{.heading = QStringLiteral("Zawody 2024 – łuk"),
+                                               .side = 500,
+                                               .spacing = 22}
                                      << all;
         QTest::newRow("2.5 rings give 2") << Target{.side = 400, .spacing = 10, .step = 20, .scoring = 50} << all;
         QTest::newRow("7.5 rings give 8") << Target{.side = 400, .spacing = 10, .step = 20, .scoring = 150} << all;
         QTest::newRow("0.5 rings give none") << Target{.side = 400, .spacing = 10, .step = 20, .scoring = 10} << all;
-        QTest::newRow("100 on the outermost ring") << Target{.side = 400, .spacing = 10, .step = 100, .scoring = 1000}
-                                                   << all;
+        QTest::newRow("100 on the outermost ring")
+            << Target{.side = 400, .spacing = 10, .step = 100, .scoring = 1000} << all;
         QTest::newRow("100 on ring 11") << Target{.side = 400, .spacing = 10, .step = 10, .scoring = 200} << all;
         QTest::newRow("negative step") << Target{.side = 400, .spacing = 10, .step = -10} << all;
-        QTest::newRow("negative scoring and step") << Target{.side = 400, .spacing = 10, .step = -10, .scoring = -50}
-                                                   << all;
+        QTest::newRow("negative scoring and step")
+            << Target{.side = 400, .spacing = 10, .step = -10, .scoring = -50} << all;
         QTest::newRow("32-bit ring count wraps negative")
             << Target{.side = 400, .spacing = 10, .step = -1, .scoring = INT32_MIN} << all;
         QTest::newRow("no ring filled") << Target{.filledRings = 0} << all;
@@ -237,7 +240,8 @@ private slots:
 
         const QRect heading = InkBounds(image, QRect(0, 0, side, 15 + headingHeight), clWhite);
         QVERIFY2(std::abs(heading.center().x() - side / 2) <= 2, qPrintable(QString::number(heading.center().x())));
-        QVERIFY2(heading.top() >= 15 && heading.top() < 15 + headingHeight / 3, qPrintable(QString::number(heading.top())));
+        QVERIFY2(heading.top() >= 15 && heading.top() < 15 + headingHeight / 3,
+                 qPrintable(QString::number(heading.top())));
         QVERIFY2(heading.height() > headingHeight / 2 && heading.height() <= headingHeight,
                  qPrintable(QString::number(heading.height())));
         QVERIFY(CountColor(image, heading, red) > 0);
@@ -275,8 +279,8 @@ private slots:
     {
         QFETCH(int, filledRings);
         QFETCH(int, filledCount);
-        const QImage image =
-            pixels(Target{.filledRings = filledRings, .backgroundColour = yellow, .lineColour = navy, .textColour = red});
+        const QImage image = pixels(
+            Target{.filledRings = filledRings, .backgroundColour = yellow, .lineColour = navy, .textColour = red});
         const auto at = [&](double radius) {
             const QPoint p = onDiagonal(image, radius);
             return image.pixel(p);
@@ -358,9 +362,8 @@ private slots:
         QFETCH(int, rings);
         QFETCH(int, unlabelledRing);
         const int side = 2000, spacing = 40, c = side / 2;
-        const QImage image =
-            pixels(Target{.side = side, .spacing = spacing, .step = step, .scoring = scoring, .filledRings = 0,
-                          .textColour = red});
+        const QImage image = pixels(Target{
+            .side = side, .spacing = spacing, .step = step, .scoring = scoring, .filledRings = 0, .textColour = red});
         // Outlines (dark, not the red of the labels) met on the diagonal from
         // the centre to the credit line.
         int outlines = 0;
@@ -439,7 +442,11 @@ private slots:
         const QRect middle = InkBounds(image, QRect(0, 100, 1000, 850), clWhite);
         QVERIFY(!middle.isEmpty());
         QVERIFY2(std::abs(middle.center().x() - 500) <= 2 && std::abs(middle.center().y() - 500) <= 2,
-                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(middle.x()).arg(middle.y()).arg(middle.width()).arg(middle.height())));
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(middle.x())
+                                .arg(middle.y())
+                                .arg(middle.width())
+                                .arg(middle.height())));
         QVERIFY(middle.width() < 100 && middle.height() < 40);
     }
 
@@ -510,8 +517,8 @@ private slots:
 
     void colouredTarget()
     {
-        const QImage image = pixels(Target{.side = 600, .spacing = 20, .backgroundColour = yellow, .lineColour = navy,
-                                           .textColour = red});
+        const QImage image = pixels(
+            Target{.side = 600, .spacing = 20, .backgroundColour = yellow, .lineColour = navy, .textColour = red});
         QCOMPARE(PixelAt(image, 300, 300), navy);
         QCOMPARE(PixelAt(image, 5, 5), yellow);
         // The heading in the text colour.
@@ -539,8 +546,8 @@ private slots:
     // picture, and its labels, far outside, leave no trace in it.
     void hugeLabelsStayOutside()
     {
-        const QImage image = pixels(Target{.side = 400, .spacing = 2000000000, .step = 10, .scoring = 90,
-                                           .lineColour = navy});
+        const QImage image =
+            pixels(Target{.side = 400, .spacing = 2000000000, .step = 10, .scoring = 90, .lineColour = navy});
         QCOMPARE(CountColor(image, image.rect(), navy), qsizetype(400) * 400);
     }
 };

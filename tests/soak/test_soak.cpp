@@ -10,8 +10,8 @@
 // their services; the printer object is the real one on CUPS.
 #include "app/session.h"
 #include "mainwindow/mainwindow.h"
-#include "platform/widgets/application.h"
 #include "platform/base/events.h"
+#include "platform/widgets/application.h"
 #include "tests/support/services.h"
 #include "tests/support/spooler.h"
 
@@ -164,7 +164,6 @@ std::vector<Press> schedule()
     return presses;
 }
 
-
 } // namespace
 
 class SoakTest : public QObject {
@@ -219,7 +218,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(mainwindow::TheWindow));
         // The start-up reached the test queue's default printer.
         QCOMPARE(services_->BoxTexts(), QStringList());
-        QVERIFY2(form().PageSizeValue->Caption().contains(QLatin1Char('x')), qPrintable(form().PageSizeValue->Caption()));
+        QVERIFY2(form().PageSizeValue->Caption().contains(QLatin1Char('x')),
+                 qPrintable(form().PageSizeValue->Caption()));
     }
 
     void cleanupTestCase()
@@ -255,9 +255,8 @@ private slots:
               "(%+.1f %%), peak %.1f MiB; open descriptors: %zu after %d presses, %zu after all",
               generatePresses, printPresses, double(warmResident_) / 1048576.0, warmUpPresses,
               double(finalResident_) / 1048576.0,
-              100.0 * double(finalResident_ - warmResident_) / double(warmResident_),
-              double(peakResident_) / 1048576.0, warmDescriptors_.size(), warmUpPresses,
-              finalDescriptors_.size());
+              100.0 * double(finalResident_ - warmResident_) / double(warmResident_), double(peakResident_) / 1048576.0,
+              warmDescriptors_.size(), warmUpPresses, finalDescriptors_.size());
 
         // Every press ran to its end: the cue of each, and the last picture
         // in the preview.

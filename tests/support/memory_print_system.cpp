@@ -12,8 +12,7 @@ class MemoryPrintSystem::Context final : public PrintContext {
 public:
     Context(MemoryPrintSystem& system, QString printer, DeviceSettings settings, QSize page)
         : system_(system), printer_(std::move(printer)), settings_(settings), page_(page)
-    {
-    }
+    {}
 
     QSize PageSize() override
     {
@@ -93,7 +92,8 @@ std::unique_ptr<PrintContext> MemoryPrintSystem::CreateContext(const QString& na
     if (contextFails)
         return nullptr;
     const DeviceSettings used = settings ? *settings : defaults;
-    const QSize page = used.orientation == TPrinterOrientation::poLandscape ? printableSize.transposed() : printableSize;
+    const QSize page =
+        used.orientation == TPrinterOrientation::poLandscape ? printableSize.transposed() : printableSize;
     return std::make_unique<Context>(*this, name, used, page);
 }
 

@@ -108,15 +108,8 @@ QString uniqueTitle(const QString& stem)
     return stem + QLatin1Char(' ') + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
 }
 
+QueueScope::QueueScope(const char* queue) { qputenv("LPDEST", queue); }
 
-QueueScope::QueueScope(const char* queue)
-{
-    qputenv("LPDEST", queue);
-}
-
-QueueScope::~QueueScope()
-{
-    qunsetenv("LPDEST");
-}
+QueueScope::~QueueScope() { qunsetenv("LPDEST"); }
 
 } // namespace testsupport

@@ -21,10 +21,10 @@ inline constexpr int dpi = 600; // the test queues' resolution
 // The default queue's page at 600 dpi. A4 is 210 x 297 mm; the spooler gives
 // the margins in hundredths of a millimetre (12 pt is 423, 18 pt is 635),
 // and they become whole pixels rounded inwards.
-inline constexpr int marginLeft = 100;   // ceil(423 * 600 / 2540) = ceil(99.9)
-inline constexpr int marginTop = 100;    // the top margin is 12 pt too
-inline constexpr int pageWidth = 4710;   // floor((21000 - 635) * 600 / 2540) - 100
-inline constexpr int pageHeight = 6765;  // floor((29700 - 635) * 600 / 2540) - 100
+inline constexpr int marginLeft = 100; // ceil(423 * 600 / 2540) = ceil(99.9)
+inline constexpr int marginTop = 100; // the top margin is 12 pt too
+inline constexpr int pageWidth = 4710; // floor((21000 - 635) * 600 / 2540) - 100
+inline constexpr int pageHeight = 6765; // floor((29700 - 635) * 600 / 2540) - 100
 
 // The value of a variable the fixture sets; stops the test when it is not set.
 QString environment(const char* name);

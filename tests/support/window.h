@@ -8,9 +8,9 @@
 #include "renderer/texts.h"
 #include "tests/support/services.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QTimer>
-#include <QApplication>
 
 #include <functional>
 

@@ -94,9 +94,6 @@ QString SpoolerMessage()
     return QString::fromUtf8(text);
 }
 
-bool Failed(ipp_status_t status)
-{
-    return status > IPP_STATUS_OK_CONFLICTING;
-}
+bool Failed(ipp_status_t status) { return status > IPP_STATUS_OK_CONFLICTING; }
 
 } // namespace platform::cups

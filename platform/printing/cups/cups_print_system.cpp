@@ -40,8 +40,7 @@ class CupsContext final : public PrintContext {
 public:
     CupsContext(QByteArray server, QString printer, DeviceSettings settings, PageGeometry page)
         : server_(std::move(server)), printer_(std::move(printer)), settings_(settings), page_(page)
-    {
-    }
+    {}
 
     QSize PageSize() override { return page_.printable; }
 
@@ -148,10 +147,7 @@ private:
 } // namespace
 } // namespace cups
 
-std::shared_ptr<PrintSystem> CupsPrintSystem()
-{
-    return std::make_shared<cups::CupsSystem>(QByteArray());
-}
+std::shared_ptr<PrintSystem> CupsPrintSystem() { return std::make_shared<cups::CupsSystem>(QByteArray()); }
 
 std::shared_ptr<PrintSystem> CupsPrintSystem(const QString& server)
 {

@@ -73,8 +73,9 @@ std::optional<Media> Destination::DefaultMedia(http_t* http) const
                     value = ippGetInteger(attribute, 0);
                     return true;
                 };
-                const bool margins = margin("media-left-margin", found.left) && margin("media-right-margin", found.right) &&
-                                     margin("media-top-margin", found.top) && margin("media-bottom-margin", found.bottom);
+                const bool margins =
+                    margin("media-left-margin", found.left) && margin("media-right-margin", found.right) &&
+                    margin("media-top-margin", found.top) && margin("media-bottom-margin", found.bottom);
                 cups_size_t database{};
                 if (!margins && cupsGetDestMediaBySize(http, dest_, info_, found.width, found.length,
                                                        CUPS_MEDIA_FLAGS_DEFAULT, &database)) {

@@ -11,8 +11,8 @@
 
 namespace platform::cups {
 
-void SubmitJob(const QByteArray& server, const QString& printer, const DeviceSettings& settings,
-               const QString& title, const QByteArray& pdf)
+void SubmitJob(const QByteArray& server, const QString& printer, const DeviceSettings& settings, const QString& title,
+               const QByteArray& pdf)
 {
     int error = 0;
     Connection http = Connection::Open(server, &error);

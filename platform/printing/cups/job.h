@@ -18,7 +18,7 @@ namespace platform::cups {
 // or when the connection breaks without the spooler having refused; EPrinter
 // with the spooler's message when it refuses the job or has no such queue.
 // A job that was opened but not completed is cancelled.
-void SubmitJob(const QByteArray& server, const QString& printer, const DeviceSettings& settings,
-               const QString& title, const QByteArray& pdf);
+void SubmitJob(const QByteArray& server, const QString& printer, const DeviceSettings& settings, const QString& title,
+               const QByteArray& pdf);
 
 } // namespace platform::cups

@@ -64,15 +64,9 @@ PdfPage::PdfPage(const PageGeometry& page, const QString& title) : page_(page)
     painter_->translate(page_.left, page_.top);
 }
 
-PdfPage::~PdfPage()
-{
-    close();
-}
+PdfPage::~PdfPage() { close(); }
 
-QPaintDevice* PdfPage::Device() const
-{
-    return writer_.get();
-}
+QPaintDevice* PdfPage::Device() const { return writer_.get(); }
 
 QByteArray PdfPage::Finish()
 {
