@@ -7,6 +7,7 @@
 #include "platform/widgets/application.h"
 #include "renderer/drawtarget.h"
 #include "tests/support/memory_print_system.h"
+#include "tests/support/pictures.h"
 #include "tests/support/window.h"
 
 #include <QPainter>
@@ -19,15 +20,6 @@ using mainwindow::TheWindow;
 using testsupport::Cue;
 
 namespace {
-
-// The target the window renders when only its side and spacing were changed.
-QImage render(std::int32_t side, std::int32_t spacing)
-{
-    renderer::Target target;
-    target.side = side;
-    target.spacing = spacing;
-    return renderer::DrawTarget(target)->Image().convertToFormat(QImage::Format_RGB32);
-}
 
 // A white page of `page` pixels with `picture` drawn unscaled at `at`, cut at
 // the page's edges.
@@ -132,7 +124,8 @@ private slots:
         press(mainwindow::TheWindow->GenerateButton);
         QCOMPARE(services_->sound->cues, (std::vector<Cue>{{QStringLiteral("shoot0.wav"), platform::Playback::Async}}));
         QVERIFY(services_->boxes.empty());
-        QCOMPARE(TheWindow->Preview->Picture().Image().convertToFormat(QImage::Format_RGB32), render(200, 9));
+        QCOMPARE(TheWindow->Preview->Picture().Image().convertToFormat(QImage::Format_RGB32),
+                 testsupport::RenderWithSideAndSpacing(200, 9));
         // A picture smaller than the area is shown at its own size, centred.
         QCOMPARE(TheWindow->Preview->DestRect(), QRect((703 - 200) / 2, (675 - 200) / 2, 200, 200));
     }
@@ -248,7 +241,8 @@ private slots:
         // Each cue comes before its own picture reaches the preview.
         QCOMPARE(shownAtCue, (std::vector<std::int32_t>{0, 300}));
         QCOMPARE(TheWindow->Preview->Picture().Width(), 150);
-        QCOMPARE(TheWindow->Preview->Picture().Image().convertToFormat(QImage::Format_RGB32), render(150, 9));
+        QCOMPARE(TheWindow->Preview->Picture().Image().convertToFormat(QImage::Format_RGB32),
+                 testsupport::RenderWithSideAndSpacing(150, 9));
     }
 
     // ------------------------------------------------------------- Drukuj
@@ -276,7 +270,7 @@ private slots:
         QCOMPARE(int(job.copies), copies);
         QCOMPARE(job.orientation, TPrinterOrientation::poPortrait);
         QCOMPARE(job.page.convertToFormat(QImage::Format_RGB32),
-                 pageWith(QSize(401, 601), render(200, 9), QPoint(100, 200)));
+                 pageWith(QSize(401, 601), testsupport::RenderWithSideAndSpacing(200, 9), QPoint(100, 200)));
         QVERIFY(!mainwindow::TargetPrinter->Printing());
         // The preview is not touched.
         QVERIFY(TheWindow->Preview->Picture().Empty());
@@ -306,7 +300,8 @@ private slots:
         press(TheWindow->PrintButton);
         QVERIFY(services_->boxes.empty());
         QCOMPARE(printers_->jobs.size(), std::size_t{1});
-        const QImage expected = side > 0 ? pageWith(page, render(side, 9), at) : pageWith(page, QImage(), at);
+        const QImage expected = side > 0 ? pageWith(page, testsupport::RenderWithSideAndSpacing(side, 9), at)
+                                         : pageWith(page, QImage(), at);
         QCOMPARE(printers_->jobs[0].page.convertToFormat(QImage::Format_RGB32), expected);
     }
 
@@ -323,7 +318,7 @@ private slots:
         QCOMPARE(printers_->jobs.size(), std::size_t{1});
         QCOMPARE(printers_->jobs[0].orientation, TPrinterOrientation::poPortrait);
         QCOMPARE(printers_->jobs[0].page.convertToFormat(QImage::Format_RGB32),
-                 pageWith(QSize(400, 600), render(200, 9), QPoint(100, 200)));
+                 pageWith(QSize(400, 600), testsupport::RenderWithSideAndSpacing(200, 9), QPoint(100, 200)));
     }
 
     // No printer: the cue plays, the target is rendered, the error box shows

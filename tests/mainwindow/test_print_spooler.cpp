@@ -6,6 +6,7 @@
 #include "mainwindow/module.h"
 #include "platform/widgets/application.h"
 #include "renderer/drawtarget.h"
+#include "tests/support/pictures.h"
 #include "tests/support/spooler.h"
 #include "tests/support/window.h"
 
@@ -15,18 +16,7 @@ using namespace platform;
 using mainwindow::TheWindow;
 using namespace testsupport;
 
-namespace {
-
-// The target the window renders when only its side and spacing were changed.
-QImage render(std::int32_t side, std::int32_t spacing)
-{
-    renderer::Target target;
-    target.side = side;
-    target.spacing = spacing;
-    return renderer::DrawTarget(target)->Image().convertToFormat(QImage::Format_RGB32);
-}
-
-} // namespace
+namespace {} // namespace
 
 class PrintSpoolerTest : public QObject {
     Q_OBJECT
@@ -75,8 +65,8 @@ private slots:
         QCOMPARE(job.info.value(QStringLiteral("copies")), QStringLiteral("1"));
         QVERIFY(job.info.value(QStringLiteral("options")).contains(QStringLiteral("orientation-requested=3")));
         const QPoint at(pageWidth / 2 - side / 2, pageHeight / 2 - side / 2);
-        const QString mismatch =
-            compareSheet(job.pdf, QRect(at + QPoint(marginLeft, marginTop), QSize(side, side)), render(side, spacing));
+        const QString mismatch = compareSheet(job.pdf, QRect(at + QPoint(marginLeft, marginTop), QSize(side, side)),
+                                              testsupport::RenderWithSideAndSpacing(side, spacing));
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
@@ -92,8 +82,8 @@ private slots:
         QVERIFY(!job.pdf.isEmpty());
         QCOMPARE(job.info.value(QStringLiteral("copies")), QStringLiteral("3"));
         const QPoint at(pageWidth / 2 - 150, pageHeight / 2 - 150);
-        const QString mismatch =
-            compareSheet(job.pdf, QRect(at + QPoint(marginLeft, marginTop), QSize(301, 301)), render(301, 13));
+        const QString mismatch = compareSheet(job.pdf, QRect(at + QPoint(marginLeft, marginTop), QSize(301, 301)),
+                                              testsupport::RenderWithSideAndSpacing(301, 13));
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
@@ -110,7 +100,7 @@ private slots:
         QVERIFY(!job.pdf.isEmpty());
         const QPoint at(pageWidth / 2 - side / 2, pageHeight / 2 - side / 2);
         QVERIFY(at.x() < 0 && at.y() < 0);
-        const QImage picture = render(side, 300);
+        const QImage picture = testsupport::RenderWithSideAndSpacing(side, 300);
         // The printable area's top-left corner, with the margin around it.
         const QRect corner(marginLeft - 40, marginTop - 40, 120, 120);
         const QImage sheet = rasterise(job.pdf, dpi, corner);
@@ -142,8 +132,8 @@ private slots:
         const QString info = run(QStringLiteral("pdfinfo"), {job.pdf});
         QVERIFY2(info.contains(QStringLiteral("595.276 x 841.89 pts")), qPrintable(info));
         const QPoint at(pageWidth / 2 - 100, pageHeight / 2 - 100);
-        const QString mismatch =
-            compareSheet(job.pdf, QRect(at + QPoint(marginLeft, marginTop), QSize(200, 200)), render(200, 9));
+        const QString mismatch = compareSheet(job.pdf, QRect(at + QPoint(marginLeft, marginTop), QSize(200, 200)),
+                                              testsupport::RenderWithSideAndSpacing(200, 9));
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 

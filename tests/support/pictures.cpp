@@ -1,6 +1,16 @@
 #include "tests/support/pictures.h"
 
+#include "renderer/drawtarget.h"
+
 namespace testsupport {
+
+QImage RenderWithSideAndSpacing(std::int32_t side, std::int32_t spacing)
+{
+    renderer::Target target;
+    target.side = side;
+    target.spacing = spacing;
+    return renderer::DrawTarget(target)->Image().convertToFormat(QImage::Format_RGB32);
+}
 
 std::unique_ptr<platform::TBitmap> Blank(int width, int height, platform::TColor colour)
 {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRect>
 
+#include <cstdint>
 #include <memory>
 
 namespace testsupport {
@@ -19,6 +20,10 @@ platform::TColor PixelAt(const QImage& image, int x, int y);
 
 // Pixels of `image` inside `area` that have exactly `color`.
 qsizetype CountColor(const QImage& image, const QRect& area, platform::TColor color);
+
+// The default target with only its side and spacing changed, as the window
+// renders it when those two fields were edited.
+QImage RenderWithSideAndSpacing(std::int32_t side, std::int32_t spacing);
 
 // The smallest rectangle holding every pixel inside `area` that differs from `background`.
 QRect InkBounds(const QImage& image, const QRect& area, platform::TColor background);
