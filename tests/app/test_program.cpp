@@ -20,7 +20,7 @@ class ProgramTest : public QObject {
 private slots:
     void startAndClose()
     {
-        auto printers = std::make_shared<platform::MemoryPrintSystem>();
+        auto printers = std::make_shared<testsupport::MemoryPrintSystem>();
         printers->printableSize = QSize(4800, 6600);
         const platform::ServiceOverride<platform::PrintSystem> printersInForce(printers);
         testsupport::RecordedServices services;

@@ -61,7 +61,7 @@ int inked(const QImage& page, const QRect& area)
 class MemoryFaultsTest : public QObject {
     Q_OBJECT
 
-    std::shared_ptr<platform::MemoryPrintSystem> printers_;
+    std::shared_ptr<testsupport::MemoryPrintSystem> printers_;
     std::optional<platform::ServiceOverride<platform::PrintSystem>> printersOverride_;
     std::optional<testsupport::RecordedCues> cues_;
     std::optional<testsupport::RecordedMessageBoxes> boxes_;
@@ -69,7 +69,7 @@ class MemoryFaultsTest : public QObject {
 private slots:
     void init()
     {
-        printers_ = std::make_shared<platform::MemoryPrintSystem>();
+        printers_ = std::make_shared<testsupport::MemoryPrintSystem>();
         printers_->printableSize = QSize(1000, 1400);
         printersOverride_.emplace(printers_);
         cues_.emplace();

@@ -217,7 +217,7 @@ private slots:
         // The window on the program's real player; a printer in memory,
         // since no printing happens here.
         QVERIFY(QDir::setCurrent(cues_));
-        printersOverride_.emplace(std::make_shared<platform::MemoryPrintSystem>());
+        printersOverride_.emplace(std::make_shared<testsupport::MemoryPrintSystem>());
         boxes_.emplace();
         const qint64 before = logSize();
         window_ = std::make_unique<faults::Window>();

@@ -18,6 +18,7 @@
 using namespace platform;
 using mainwindow::TheWindow;
 using testsupport::Cue;
+using testsupport::MemoryPrintSystem;
 
 namespace {
 

@@ -14,6 +14,7 @@
 using namespace platform;
 using mainwindow::TheWindow;
 using testsupport::Cue;
+using testsupport::MemoryPrintSystem;
 
 class StartupTest : public QObject {
     Q_OBJECT

@@ -9,9 +9,9 @@
 #include <memory>
 
 using platform::EPrinter;
-using platform::MemoryPrintSystem;
 using platform::TPrinter;
 using platform::TPrinterOrientation;
+using testsupport::MemoryPrintSystem;
 
 namespace {
 

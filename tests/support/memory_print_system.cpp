@@ -4,7 +4,9 @@
 
 #include <QPainter>
 
-namespace platform {
+namespace testsupport {
+
+using namespace platform;
 
 // A context on a page in memory. Submitting runs pending messages once, as
 // a real upload does, then records the job or refuses it.
@@ -97,4 +99,4 @@ std::unique_ptr<PrintContext> MemoryPrintSystem::CreateContext(const QString& na
     return std::make_unique<Context>(*this, name, used, page);
 }
 
-} // namespace platform
+} // namespace testsupport

@@ -3,7 +3,7 @@
 // submitted is recorded with its page as a picture, and every call is
 // counted.
 //
-//   auto system = std::make_shared<platform::MemoryPrintSystem>();
+//   auto system = std::make_shared<testsupport::MemoryPrintSystem>();
 //   system->printableSize = QSize(400, 600);
 //   platform::TPrinter printer(system);
 //   ... print ...
@@ -17,9 +17,9 @@
 #include <cerrno>
 #include <vector>
 
-namespace platform {
+namespace testsupport {
 
-class MemoryPrintSystem : public PrintSystem {
+class MemoryPrintSystem : public platform::PrintSystem {
 public:
     // What the system answers. Change it at any time; a context keeps the
     // settings and page size it was made with.
@@ -28,7 +28,7 @@ public:
     // The portrait printable area; a landscape context reports it turned.
     QSize printableSize{2480, 3508};
     // The printers' default settings.
-    DeviceSettings defaults;
+    platform::DeviceSettings defaults;
     // The printers give no settings (they are selected without them).
     bool noDeviceSettings = false;
     // No context can be made.
@@ -44,7 +44,7 @@ public:
         QString printer;
         QString title;
         std::int16_t copies = 0;
-        TPrinterOrientation orientation = TPrinterOrientation::poPortrait;
+        platform::TPrinterOrientation orientation = platform::TPrinterOrientation::poPortrait;
         QImage page; // the printable area, white where nothing was drawn
     };
     // The jobs submitted, in order.
@@ -64,12 +64,12 @@ public:
 
     QString DefaultPrinter() override;
     QStringList Printers() override;
-    std::optional<DeviceSettings> OpenPrinter(const QString& name) override;
-    std::unique_ptr<PrintContext> CreateContext(const QString& name, const DeviceSettings* settings,
-                                                bool forJob) override;
+    std::optional<platform::DeviceSettings> OpenPrinter(const QString& name) override;
+    std::unique_ptr<platform::PrintContext> CreateContext(const QString& name, const platform::DeviceSettings* settings,
+                                                          bool forJob) override;
 
 private:
     class Context;
 };
 
-} // namespace platform
+} // namespace testsupport
