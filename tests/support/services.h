@@ -137,13 +137,16 @@ using RecordedMessageBoxes = Recorded<platform::MessageBoxService, MessageBoxRec
 
 // Installs a recording sound player and message box until destroyed.
 class RecordedServices {
+    RecordedCues cues_;
+    RecordedMessageBoxes boxes_;
+
 public:
     RecordedServices() = default;
     RecordedServices(const RecordedServices&) = delete;
     RecordedServices& operator=(const RecordedServices&) = delete;
 
-    const std::shared_ptr<SoundRecorder> sound = std::make_shared<SoundRecorder>();
-    const std::shared_ptr<MessageBoxRecorder> messageBoxes = std::make_shared<MessageBoxRecorder>();
+    const std::shared_ptr<SoundRecorder> sound = cues_.recorder;
+    const std::shared_ptr<MessageBoxRecorder> messageBoxes = boxes_.recorder;
 
     // The recorder's boxes and its hook, by their short names.
     std::vector<Box>& boxes = messageBoxes->boxes;
@@ -151,10 +154,6 @@ public:
 
     QStringList BoxTexts() const { return messageBoxes->Texts(); }
     QStringList CueNames() const { return sound->Names(); }
-
-private:
-    platform::ServiceOverride<platform::SoundPlayer> soundOverride_{sound};
-    platform::ServiceOverride<platform::MessageBoxService> boxOverride_{messageBoxes};
 };
 
 } // namespace testsupport
