@@ -1,39 +1,13 @@
 #include "cli/render.h"
 
-#include "cli/pngwriter.h"
-
 #include "platform/base/apptitle.h"
+#include "platform/files/output_file.h"
+#include "platform/files/png.h"
+#include "platform/files/raster_pdf.h"
 #include "renderer/drawtarget.h"
 #include "renderer/texts.h"
 
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-
 namespace cli {
-
-bool WritePdf(const QImage& picture, const QString& fileName, int dpi, QString& error)
-{
-    QPdfWriter writer(fileName);
-    writer.setResolution(dpi);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setPageSize(QPageSize(QSizeF(picture.width() * 72.0 / dpi, picture.height() * 72.0 / dpi), QPageSize::Point,
-                                 QString(), QPageSize::ExactMatch));
-    writer.setTitle(QStringLiteral("Tarcza strzelecka"));
-    writer.setCreator(platform::ApplicationTitle());
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        error = QStringLiteral("nie można zapisać pliku %1").arg(fileName);
-        return false;
-    }
-    painter.setRenderHint(QPainter::LosslessImageRendering);
-    painter.drawImage(QRect(0, 0, picture.width(), picture.height()), picture);
-    if (!painter.end()) {
-        error = QStringLiteral("nie można zapisać pliku %1").arg(fileName);
-        return false;
-    }
-    return true;
-}
 
 bool RenderToFile(const RenderOptions& o, QString& error)
 {
@@ -44,9 +18,14 @@ bool RenderToFile(const RenderOptions& o, QString& error)
             error = QStringLiteral("obraz o boku %1 jest pusty, nie ma czego zapisać").arg(o.target.side);
             return false;
         }
+        const QImage& image = picture->Image();
+        const int dpi = o.dpi;
         if (o.output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-            return WritePdf(picture->Image(), o.output, o.dpi, error);
-        return WritePng(picture->Image(), o.output, error);
+            return platform::WriteWholeFile(
+                o.output, [&](QIODevice& out, QString& why) { return platform::EncodeRasterPdf(image, dpi, out, why); },
+                error);
+        return platform::WriteWholeFile(
+            o.output, [&](QIODevice& out, QString& why) { return platform::EncodePng(image, dpi, out, why); }, error);
     } catch (const platform::Exception& e) {
         error = e.Message();
         return false;

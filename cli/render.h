@@ -10,7 +10,4 @@ namespace cli {
 // with the renderer's or the writer's message.
 bool RenderToFile(const RenderOptions& options, QString& error);
 
-// Writes a picture as a one-page PDF whose page is the picture at `dpi`.
-bool WritePdf(const QImage& picture, const QString& fileName, int dpi, QString& error);
-
 } // namespace cli

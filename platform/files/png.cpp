@@ -1,13 +1,13 @@
-#include "cli/pngwriter.h"
-
-#include <QFile>
+#include "platform/files/png.h"
 
 #include <zlib.h>
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
-namespace cli {
+namespace platform {
 namespace {
 
 void putBigEndian(std::vector<unsigned char>& out, std::uint32_t value)
@@ -16,7 +16,7 @@ void putBigEndian(std::vector<unsigned char>& out, std::uint32_t value)
         out.push_back(static_cast<unsigned char>(value >> shift));
 }
 
-bool writeChunk(QFile& file, const char type[4], const unsigned char* data, std::size_t length)
+bool writeChunk(QIODevice& file, const char type[4], const unsigned char* data, std::size_t length)
 {
     std::vector<unsigned char> head;
     putBigEndian(head, static_cast<std::uint32_t>(length));
@@ -33,21 +33,14 @@ bool writeChunk(QFile& file, const char type[4], const unsigned char* data, std:
 
 } // namespace
 
-bool WritePng(const QImage& picture, const QString& fileName, QString& error)
+bool EncodePng(const QImage& picture, int dotsPerInch, QIODevice& file, QString& error)
 {
     const QImage image =
         picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
-    QFile file(fileName);
     auto fail = [&](const QString& why) {
-        error = QStringLiteral("nie można zapisać pliku %1: %2").arg(fileName, why);
-        file.close();
-        file.remove();
+        error = why;
         return false;
     };
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        error = QStringLiteral("nie można zapisać pliku %1: %2").arg(fileName, file.errorString());
-        return false;
-    }
     static constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (file.write(reinterpret_cast<const char*>(signature), 8) != 8)
         return fail(file.errorString());
@@ -58,6 +51,16 @@ bool WritePng(const QImage& picture, const QString& fileName, QString& error)
     header.insert(header.end(), {8, 2, 0, 0, 0}); // 8-bit RGB, deflate, no filter, no interlace
     if (!writeChunk(file, "IHDR", header.data(), header.size()))
         return fail(file.errorString());
+    if (dotsPerInch > 0) {
+        // Whole pixels per metre, the unit the format stores.
+        const auto perMetre = static_cast<std::uint32_t>(std::lround(dotsPerInch / 0.0254));
+        std::vector<unsigned char> physical;
+        putBigEndian(physical, perMetre);
+        putBigEndian(physical, perMetre);
+        physical.push_back(1); // the unit is the metre
+        if (!writeChunk(file, "pHYs", physical.data(), physical.size()))
+            return fail(file.errorString());
+    }
 
     z_stream stream{};
     if (deflateInit2(&stream, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK)
@@ -96,10 +99,7 @@ bool WritePng(const QImage& picture, const QString& fileName, QString& error)
     deflateEnd(&stream);
     if (!ok || !writeChunk(file, "IEND", nullptr, 0))
         return fail(file.errorString());
-    if (!file.flush())
-        return fail(file.errorString());
-    file.close();
     return true;
 }
 
-} // namespace cli
+} // namespace platform

@@ -1,0 +1,18 @@
+// A PNG encoder tuned for targets: flat colour areas, so rows go unfiltered
+// into run-length deflate, which is several times faster than a general PNG
+// encoder and compresses such pictures about as well.
+#pragma once
+
+#include <QIODevice>
+#include <QImage>
+#include <QString>
+
+namespace platform {
+
+// Writes a 32-bit RGB picture to `out` as an 8-bit RGB PNG. A positive
+// `dotsPerInch` is stored in the file (pHYs, as whole pixels per metre), so
+// that other programs print it at its size. On failure returns false with
+// the reason in `error`.
+bool EncodePng(const QImage& picture, int dotsPerInch, QIODevice& out, QString& error);
+
+} // namespace platform
