@@ -1,6 +1,7 @@
 #include "platform/sound/sound.h"
 
-#include <QCoreApplication>
+#include "platform/base/datafiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -15,14 +16,6 @@
 namespace platform {
 
 namespace {
-
-// The folder of the running program, also without an application object.
-QString ExecutableDir()
-{
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationDirPath();
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-}
 
 // libcanberra plays on a thread of its own: a connection to the sound server
 // is made on the first cue and may take its time, which an asynchronous cue
@@ -191,11 +184,7 @@ std::shared_ptr<SoundPlayer> DefaultService<SoundPlayer>()
     return player;
 }
 
-QStringList SoundSearchPath()
-{
-    const QString exeDir = ExecutableDir();
-    return {exeDir, QDir::cleanPath(exeDir + QStringLiteral("/../" TARCZA_DATA_SUBDIR)), QDir::currentPath()};
-}
+QStringList SoundSearchPath() { return DataFolders(); }
 
 QString ResolveSoundFile(const QString& name)
 {

@@ -34,7 +34,8 @@ std::shared_ptr<SoundPlayer> DefaultService<SoundPlayer>();
 // failure.
 void PlaySound(const QString& name, Playback playback);
 
-// The folders a bare sound name is looked up in, in order.
+// The folders a bare sound name is looked up in, in order: the program's
+// data folders (platform/base/datafiles.h).
 QStringList SoundSearchPath();
 // The file a bare name resolves to, or an empty string when there is none.
 QString ResolveSoundFile(const QString& name);
