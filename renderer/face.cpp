@@ -1,0 +1,544 @@
+#include "renderer/face.h"
+
+#include "platform/base/datafiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace renderer {
+
+namespace {
+
+// Bounds of what a face may hold: every size is in millimetres, and the
+// strings and lists are short enough for a listing and a drawing.
+constexpr double kLargestDiameterMm = 2000;
+constexpr int kHighestPoints = 999;
+constexpr qsizetype kMostZones = 100;
+constexpr qsizetype kLongestName = 64;
+constexpr qsizetype kLongestTitle = 200;
+constexpr qsizetype kLongestSource = 500;
+constexpr qsizetype kLongestTolerance = 200;
+constexpr qint64 kLargestFile = 1024 * 1024;
+
+const QStringList kFaceKeys = {
+    QStringLiteral("name"),      QStringLiteral("title"),     QStringLiteral("source"),
+    QStringLiteral("tolerance"), QStringLiteral("lineWidth"), QStringLiteral("labelSize"),
+    QStringLiteral("black"),     QStringLiteral("innerTen"),  QStringLiteral("centreDot"),
+    QStringLiteral("numbered"),  QStringLiteral("zones"),
+};
+const QStringList kZoneKeys = {QStringLiteral("points"), QStringLiteral("diameter")};
+
+// A length or a value as the messages give it: a decimal comma, no
+// trailing zeros.
+QString Number(double value)
+{
+    return QString::number(value, 'g', 10).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+QString Mm(double value) { return Number(value) + QStringLiteral(" mm"); }
+
+// A key of the file as a message quotes it: control characters shown as
+// '?', a long one cut short.
+QString Quoted(const QString& key)
+{
+    QString shown = key.left(40);
+    for (QChar& c : shown)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QLatin1Char('?');
+    if (key.size() > 40)
+        shown += QStringLiteral("…");
+    return QLatin1Char('\'') + shown + QLatin1Char('\'');
+}
+
+// The kind of a JSON value: what was expected (genitive) and what was
+// found (nominative).
+QString Expected(QJsonValue::Type type)
+{
+    switch (type) {
+    case QJsonValue::Bool:
+        return QStringLiteral("wartości logicznej");
+    case QJsonValue::Double:
+        return QStringLiteral("liczby");
+    case QJsonValue::String:
+        return QStringLiteral("tekstu");
+    case QJsonValue::Array:
+        return QStringLiteral("listy");
+    default:
+        return QStringLiteral("obiektu");
+    }
+}
+QString Found(QJsonValue::Type type)
+{
+    switch (type) {
+    case QJsonValue::Null:
+        return QStringLiteral("null");
+    case QJsonValue::Bool:
+        return QStringLiteral("wartość logiczna");
+    case QJsonValue::Double:
+        return QStringLiteral("liczba");
+    case QJsonValue::String:
+        return QStringLiteral("tekst");
+    case QJsonValue::Array:
+        return QStringLiteral("lista");
+    case QJsonValue::Object:
+        return QStringLiteral("obiekt");
+    default:
+        return QStringLiteral("nic");
+    }
+}
+
+QString SyntaxFault(QJsonParseError::ParseError error)
+{
+    switch (error) {
+    case QJsonParseError::UnterminatedObject:
+        return QStringLiteral("niezamknięty obiekt");
+    case QJsonParseError::MissingNameSeparator:
+        return QStringLiteral("brak dwukropka po kluczu");
+    case QJsonParseError::UnterminatedArray:
+        return QStringLiteral("niezamknięta lista");
+    case QJsonParseError::MissingValueSeparator:
+        return QStringLiteral("brak przecinka między wartościami");
+    case QJsonParseError::IllegalValue:
+        return QStringLiteral("niedozwolona wartość");
+    case QJsonParseError::TerminationByNumber:
+        return QStringLiteral("tekst urywa się na liczbie");
+    case QJsonParseError::IllegalNumber:
+        return QStringLiteral("niepoprawna liczba");
+    case QJsonParseError::IllegalEscapeSequence:
+        return QStringLiteral("niepoprawna sekwencja ucieczki");
+    case QJsonParseError::IllegalUTF8String:
+        return QStringLiteral("niepoprawny znak UTF-8");
+    case QJsonParseError::UnterminatedString:
+        return QStringLiteral("niezamknięty tekst");
+    case QJsonParseError::MissingObject:
+        return QStringLiteral("brak obiektu");
+    case QJsonParseError::DeepNesting:
+        return QStringLiteral("zbyt głębokie zagnieżdżenie");
+    case QJsonParseError::DocumentTooLarge:
+        return QStringLiteral("dokument jest za duży");
+    case QJsonParseError::GarbageAtEnd:
+        return QStringLiteral("nadmiarowe znaki na końcu");
+    default:
+        return QStringLiteral("błąd składni");
+    }
+}
+
+// The line and column (in characters) of a byte offset in UTF-8 text.
+QString Place(const QByteArray& text, int offset)
+{
+    const qsizetype end = std::clamp<qsizetype>(offset, 0, text.size());
+    qsizetype line = 1, column = 1;
+    for (qsizetype i = 0; i < end; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == '\n') {
+            ++line;
+            column = 1;
+        } else if ((byte & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return QStringLiteral("wiersz %1, kolumna %2").arg(line).arg(column);
+}
+
+// Reads one face's object, stopping at the first fault.
+class FaceReader {
+public:
+    explicit FaceReader(const QString& origin) : origin_(origin) {}
+
+    QString Error() const { return error_; }
+
+    std::optional<Face> Read(const QByteArray& json)
+    {
+        QJsonParseError parse;
+        const QJsonDocument document = QJsonDocument::fromJson(json, &parse);
+        if (parse.error != QJsonParseError::NoError)
+            return Fail(QStringLiteral("to nie jest poprawny JSON: %1 (%2)")
+                            .arg(SyntaxFault(parse.error), Place(json, parse.offset)));
+        if (!document.isObject())
+            return Fail(QStringLiteral("to nie jest obiekt JSON"));
+        const QJsonObject object = document.object();
+        if (!KnownKeys(object, kFaceKeys))
+            return std::nullopt;
+
+        Face face;
+        if (!Text(object, QStringLiteral("name"), kLongestName, true, face.name) || !SafeName(face.name)
+            || !Text(object, QStringLiteral("title"), kLongestTitle, true, face.title)
+            || !Text(object, QStringLiteral("source"), kLongestSource, true, face.source)
+            || !Text(object, QStringLiteral("tolerance"), kLongestTolerance, false, face.tolerance)
+            || !Zones(object, face.zones))
+            return std::nullopt;
+        const double outer = face.OuterDiameterMm();
+        const double innermost = face.zones.front().diameterMm;
+
+        double innerTen = 0;
+        bool hasInnerTen = false;
+        if (!Length(object, QStringLiteral("black"), true, face.blackDiameterMm)
+            || !Length(object, QStringLiteral("lineWidth"), true, face.lineWidthMm)
+            || !Length(object, QStringLiteral("labelSize"), true, face.labelSizeMm)
+            || !Length(object, QStringLiteral("innerTen"), false, innerTen, &hasInnerTen)
+            || !Flag(object, QStringLiteral("centreDot"), face.centreDot) || !Numbered(object, face))
+            return std::nullopt;
+
+        if (face.blackDiameterMm > outer)
+            return Fail(QStringLiteral("czarne pole (%1) jest większe niż tarcza (%2)")
+                            .arg(Mm(face.blackDiameterMm), Mm(outer)));
+        if (face.lineWidthMm <= 0)
+            return Fail(QStringLiteral("grubość linii musi być większa od zera: %1").arg(Mm(face.lineWidthMm)));
+        if (face.labelSizeMm <= 0)
+            return Fail(QStringLiteral("wysokość numerów musi być większa od zera: %1").arg(Mm(face.labelSizeMm)));
+        if (face.labelSizeMm > outer)
+            return Fail(QStringLiteral("wysokość numerów (%1) jest większa niż tarcza (%2)")
+                            .arg(Mm(face.labelSizeMm), Mm(outer)));
+        // Each ring's line lies inside its diameter, so it must fit within
+        // the zone's band (for the innermost zone, its radius).
+        for (std::size_t i = 0; i < face.zones.size(); ++i) {
+            const double band = (face.zones[i].diameterMm - (i == 0 ? 0 : face.zones[i - 1].diameterMm)) / 2;
+            if (face.lineWidthMm > band)
+                return Fail(QStringLiteral("linia (%1) nie mieści się w strefie %2 (szerokość %3)")
+                                .arg(Mm(face.lineWidthMm))
+                                .arg(i + 1)
+                                .arg(Mm(band)));
+        }
+        if (hasInnerTen) {
+            if (innerTen <= 0)
+                return Fail(
+                    QStringLiteral("średnica wewnętrznej dziesiątki musi być większa od zera: %1").arg(Mm(innerTen)));
+            if (innerTen >= innermost)
+                return Fail(QStringLiteral("wewnętrzna dziesiątka (%1) nie jest mniejsza od najmniejszej strefy (%2)")
+                                .arg(Mm(innerTen), Mm(innermost)));
+            if (face.lineWidthMm > innerTen / 2)
+                return Fail(QStringLiteral("linia (%1) nie mieści się w wewnętrznej dziesiątce (%2)")
+                                .arg(Mm(face.lineWidthMm), Mm(innerTen)));
+            face.innerTenMm = innerTen;
+        }
+        return face;
+    }
+
+private:
+    std::nullopt_t Fail(const QString& message)
+    {
+        error_ = QStringLiteral("plik %1: %2").arg(origin_, place_ + message);
+        return std::nullopt;
+    }
+
+    bool KnownKeys(const QJsonObject& object, const QStringList& known)
+    {
+        for (auto it = object.begin(); it != object.end(); ++it)
+            if (!known.contains(it.key())) {
+                Fail(QStringLiteral("nieznany klucz %1").arg(Quoted(it.key())));
+                return false;
+            }
+        return true;
+    }
+
+    // The value of `key` of the given kind; a missing required key and a
+    // value of another kind are faults. `present` tells whether it is there.
+    bool Value(const QJsonObject& object, const QString& key, QJsonValue::Type type, bool required, QJsonValue& value,
+               bool& present)
+    {
+        const auto it = object.constFind(key);
+        present = it != object.constEnd();
+        if (!present) {
+            if (required)
+                Fail(QStringLiteral("brak klucza '%1'").arg(key));
+            return !required;
+        }
+        value = it.value();
+        if (value.type() != type) {
+            Fail(QStringLiteral("klucz '%1': oczekiwano %2, jest %3").arg(key, Expected(type), Found(value.type())));
+            return false;
+        }
+        return true;
+    }
+
+    bool Text(const QJsonObject& object, const QString& key, qsizetype longest, bool required, QString& text)
+    {
+        QJsonValue value;
+        bool present = false;
+        if (!Value(object, key, QJsonValue::String, required, value, present))
+            return false;
+        if (!present)
+            return true;
+        text = value.toString();
+        if (required && text.trimmed().isEmpty()) {
+            Fail(QStringLiteral("klucz '%1' jest pusty").arg(key));
+            return false;
+        }
+        if (text.size() > longest) {
+            Fail(QStringLiteral("klucz '%1' jest za długi: %2 znaków (najwyżej %3)").arg(key).arg(text.size()).arg(longest));
+            return false;
+        }
+        for (const QChar c : text)
+            if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+                Fail(QStringLiteral("klucz '%1' zawiera znak sterujący").arg(key));
+                return false;
+            }
+        return true;
+    }
+
+    bool SafeName(const QString& name)
+    {
+        for (const QChar c : name)
+            if (!((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                  || c == QLatin1Char('-'))) {
+                Fail(QStringLiteral("nazwa tarczy %1 może mieć tylko małe litery a–z, cyfry i '-'").arg(Quoted(name)));
+                return false;
+            }
+        return true;
+    }
+
+    // A length in millimetres: finite, not below zero, at most 2 m.
+    bool Length(const QJsonObject& object, const QString& key, bool required, double& mm, bool* given = nullptr)
+    {
+        QJsonValue value;
+        bool present = false;
+        if (!Value(object, key, QJsonValue::Double, required, value, present))
+            return false;
+        if (given)
+            *given = present;
+        if (!present)
+            return true;
+        mm = value.toDouble();
+        return CheckLength(QStringLiteral("wartość klucza '%1'").arg(key), mm);
+    }
+
+    // `what` names the length: "średnica strefy 3", "wartość klucza 'black'".
+    bool CheckLength(const QString& what, double mm)
+    {
+        if (!(mm >= 0)) {
+            Fail(QStringLiteral("%1 nie może być ujemna: %2").arg(what, Mm(mm)));
+            return false;
+        }
+        if (!(mm <= kLargestDiameterMm)) {
+            Fail(QStringLiteral("%1 przekracza 2 m: %2").arg(what, Mm(mm)));
+            return false;
+        }
+        return true;
+    }
+
+    bool Flag(const QJsonObject& object, const QString& key, bool& flag)
+    {
+        QJsonValue value;
+        bool present = false;
+        if (!Value(object, key, QJsonValue::Bool, false, value, present))
+            return false;
+        if (present)
+            flag = value.toBool();
+        return true;
+    }
+
+    // A zone's points or a numbered ring: a whole number from 0 to 999.
+    bool Points(const QJsonValue& value, const QString& what, int& points)
+    {
+        if (!value.isDouble()) {
+            Fail(QStringLiteral("%1: oczekiwano liczby, jest %2").arg(what, Found(value.type())));
+            return false;
+        }
+        const double number = value.toDouble();
+        if (!(number >= 0 && number <= kHighestPoints) || number != std::floor(number)) {
+            Fail(QStringLiteral("%1 musi być liczbą całkowitą od 0 do %2: %3").arg(what).arg(kHighestPoints).arg(Number(number)));
+            return false;
+        }
+        points = static_cast<int>(number);
+        return true;
+    }
+
+    bool Zones(const QJsonObject& object, std::vector<Zone>& zones)
+    {
+        QJsonValue value;
+        bool present = false;
+        if (!Value(object, QStringLiteral("zones"), QJsonValue::Array, true, value, present))
+            return false;
+        const QJsonArray list = value.toArray();
+        if (list.isEmpty()) {
+            Fail(QStringLiteral("brak strefy: lista 'zones' jest pusta"));
+            return false;
+        }
+        if (list.size() > kMostZones) {
+            Fail(QStringLiteral("za dużo stref: %1 (najwyżej %2)").arg(list.size()).arg(kMostZones));
+            return false;
+        }
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            const QString zone = QStringLiteral("strefa %1").arg(i + 1);
+            if (!list[i].isObject()) {
+                Fail(QStringLiteral("%1: oczekiwano obiektu, jest %2").arg(zone, Found(list[i].type())));
+                return false;
+            }
+            const QJsonObject entry = list[i].toObject();
+            place_ = zone + QStringLiteral(": ");
+            Zone z;
+            bool ok = KnownKeys(entry, kZoneKeys);
+            QJsonValue field;
+            ok = ok && Value(entry, QStringLiteral("points"), QJsonValue::Double, true, field, present)
+                && Points(field, QStringLiteral("klucz 'points'"), z.points);
+            ok = ok && Value(entry, QStringLiteral("diameter"), QJsonValue::Double, true, field, present);
+            place_.clear();
+            if (!ok)
+                return false;
+            z.diameterMm = field.toDouble();
+            if (!CheckLength(QStringLiteral("średnica strefy %1").arg(i + 1), z.diameterMm))
+                return false;
+            if (z.diameterMm <= 0) {
+                Fail(QStringLiteral("średnica strefy %1 musi być większa od zera: %2").arg(i + 1).arg(Mm(z.diameterMm)));
+                return false;
+            }
+            if (!zones.empty() && z.diameterMm <= zones.back().diameterMm) {
+                Fail(QStringLiteral("średnice stref nie rosną na zewnątrz: %1 po %2 (strefa %3)")
+                         .arg(Mm(z.diameterMm), Mm(zones.back().diameterMm))
+                         .arg(i + 1));
+                return false;
+            }
+            if (!zones.empty() && z.points >= zones.back().points) {
+                Fail(QStringLiteral("wartości stref nie maleją na zewnątrz: %1 po %2 (strefa %3)")
+                         .arg(z.points)
+                         .arg(zones.back().points)
+                         .arg(i + 1));
+                return false;
+            }
+            zones.push_back(z);
+        }
+        return true;
+    }
+
+    bool Numbered(const QJsonObject& object, Face& face)
+    {
+        QJsonValue value;
+        bool present = false;
+        if (!Value(object, QStringLiteral("numbered"), QJsonValue::Array, true, value, present))
+            return false;
+        const QJsonArray list = value.toArray();
+        if (list.size() > static_cast<qsizetype>(face.zones.size())) {
+            Fail(QStringLiteral("lista 'numbered' ma więcej pierścieni (%1) niż tarcza stref (%2)")
+                     .arg(list.size())
+                     .arg(face.zones.size()));
+            return false;
+        }
+        std::set<int> seen;
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            int points = 0;
+            if (!Points(list[i], QStringLiteral("pierścień %1 listy 'numbered'").arg(i + 1), points))
+                return false;
+            const bool isZone = std::any_of(face.zones.begin(), face.zones.end(),
+                                            [&](const Zone& zone) { return zone.points == points; });
+            if (!isZone) {
+                Fail(QStringLiteral("pierścień %1 z listy 'numbered' nie jest strefą tarczy").arg(points));
+                return false;
+            }
+            if (!seen.insert(points).second) {
+                Fail(QStringLiteral("pierścień %1 występuje w liście 'numbered' dwa razy").arg(points));
+                return false;
+            }
+            face.numberedRings.push_back(points);
+        }
+        return true;
+    }
+
+    QString origin_;
+    QString place_; // the zone being read, before its messages
+    QString error_;
+};
+
+// The folder the built-in faces are read from: the first data folder that
+// has a "faces" folder.
+QString FacesFolder()
+{
+    for (const QString& dir : platform::DataFolders()) {
+        const QString faces = QDir(dir).filePath(QStringLiteral("faces"));
+        if (QFileInfo(faces).isDir())
+            return faces;
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<Face> ParseFace(const QByteArray& json, const QString& origin, QString& error)
+{
+    FaceReader reader(origin);
+    std::optional<Face> face = reader.Read(json);
+    if (!face)
+        error = reader.Error();
+    return face;
+}
+
+std::optional<Face> LoadFaceFile(const QString& path, QString& error)
+{
+    const QFileInfo info(path);
+    // Only a plain file is read: a folder, a device or a pipe could block or
+    // never end.
+    if (info.exists() && !info.isFile()) {
+        error = QStringLiteral("plik %1: to nie jest zwykły plik").arg(path);
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("plik %1: nie można odczytać: %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    const QByteArray json = file.read(kLargestFile + 1);
+    if (file.error() != QFileDevice::NoError) {
+        error = QStringLiteral("plik %1: nie można odczytać: %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    if (json.size() > kLargestFile) {
+        error = QStringLiteral("plik %1: jest za duży (ponad 1 MiB)").arg(path);
+        return std::nullopt;
+    }
+    return ParseFace(json, path, error);
+}
+
+std::optional<std::vector<Face>> BuiltInFaces(QString& error)
+{
+    const QString folder = FacesFolder();
+    if (folder.isEmpty()) {
+        error = QStringLiteral("nie znaleziono wbudowanych tarcz: żaden z folderów %1 nie ma podfolderu faces")
+                    .arg(platform::DataFolders().join(QStringLiteral(", ")));
+        return std::nullopt;
+    }
+    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    if (files.isEmpty()) {
+        error = QStringLiteral("nie znaleziono wbudowanych tarcz: folder %1 nie ma żadnego pliku .json").arg(folder);
+        return std::nullopt;
+    }
+    std::vector<Face> faces;
+    for (const QFileInfo& file : files) {
+        std::optional<Face> face = LoadFaceFile(file.filePath(), error);
+        if (!face)
+            return std::nullopt;
+        // A built-in face is found by its name, so the file bears it.
+        if (face->name != file.completeBaseName()) {
+            error = QStringLiteral("plik %1: nazwa tarczy '%2' nie zgadza się z nazwą pliku")
+                        .arg(file.filePath(), face->name);
+            return std::nullopt;
+        }
+        faces.push_back(std::move(*face));
+    }
+    std::sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) { return a.name < b.name; });
+    return faces;
+}
+
+std::optional<Face> BuiltInFace(const QString& name, QString& error)
+{
+    std::optional<std::vector<Face>> faces = BuiltInFaces(error);
+    if (!faces)
+        return std::nullopt;
+    QStringList names;
+    for (Face& face : *faces) {
+        if (face.name == name)
+            return std::move(face);
+        names.push_back(face.name);
+    }
+    error = QStringLiteral("nieznana tarcza %1; wbudowane tarcze: %2").arg(Quoted(name), names.join(QStringLiteral(", ")));
+    return std::nullopt;
+}
+
+} // namespace renderer

@@ -1,0 +1,73 @@
+// A target face given in millimetres, as the shooting rules describe one.
+//
+// Faces are data: the built-in ones ship as JSON files with the program
+// (share/rysownik-tarcz/faces, beside the executable in the build tree), and
+// a user's own is read from any file of the same form.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace renderer {
+
+// One scoring zone: a disc worth `points`, its diameter measured to the
+// outer edge of its ring line (the line lies inside the diameter).
+struct Zone {
+    int points = 0;
+    double diameterMm = 0;
+    bool operator==(const Zone&) const = default;
+};
+
+struct Face {
+    // The face's name, as given on the command line ("issf-10m-air-rifle").
+    QString name;
+    // What it is, in words ("ISSF 10 m air rifle").
+    QString title;
+    // The rulebook, its edition and the rule that gives the dimensions.
+    QString source;
+    // The dimensions' tolerance as the rules state it, in words ("±0.1 mm").
+    QString tolerance;
+    // The scoring zones, innermost (the highest value) first; diameters
+    // strictly increasing outward. The last is the outer ring.
+    std::vector<Zone> zones;
+    // The black aiming area's diameter: its own figure, not always a ring line.
+    double blackDiameterMm = 0;
+    // The inner ten's diameter; none when the rules give none.
+    std::optional<double> innerTenMm;
+    // The points values of the rings that carry numbers, on the four axes.
+    std::vector<int> numberedRings;
+    // The width of every ring line.
+    double lineWidthMm = 0;
+    // The height of the numbers.
+    double labelSizeMm = 0;
+    // Whether the innermost zone is a light dot inside the black rather than
+    // a ring (the air rifle's ten).
+    bool centreDot = false;
+
+    // The outer ring's diameter: the size of the face.
+    double OuterDiameterMm() const { return zones.empty() ? 0 : zones.back().diameterMm; }
+    bool operator==(const Face&) const = default;
+};
+
+// Reads a face from its JSON text. Every fault gets its own message, in
+// Polish, naming what is wrong: not JSON, an unknown or missing key, a value
+// of the wrong kind, no zones, diameters not increasing outward, a diameter
+// not above zero or above 2 m, a numbered ring that is not a zone ...
+// `origin` (a file name) begins the message.
+std::optional<Face> ParseFace(const QByteArray& json, const QString& origin, QString& error);
+
+// Reads a face from a file; a file that cannot be read is a fault as well.
+std::optional<Face> LoadFaceFile(const QString& path, QString& error);
+
+// The built-in faces, by name in alphabetical order; read from the data
+// folder. A built-in file that is missing or faulty is a fault.
+std::optional<std::vector<Face>> BuiltInFaces(QString& error);
+
+// The built-in face of that name; a name that is none of them is a fault
+// whose message lists the names there are.
+std::optional<Face> BuiltInFace(const QString& name, QString& error);
+
+} // namespace renderer

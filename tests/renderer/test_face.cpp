@@ -1,0 +1,381 @@
+// Target faces as data: the built-in faces against the published figures of
+// the shooting rules, the reading of a face file and the fault each kind of
+// faulty file is reported with.
+#include "renderer/face.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+using renderer::Face;
+using renderer::Zone;
+
+namespace {
+
+// A user's face, as the format's description shows it.
+const char* const kUserFace = R"({
+  "name": "moja-tarcza",
+  "title": "Tarcza treningowa 10 m",
+  "source": "własny projekt, 2024",
+  "tolerance": "±0,1 mm",
+  "lineWidth": 0.2,
+  "labelSize": 4,
+  "black": 59.5,
+  "innerTen": 5.0,
+  "numbered": [1, 9],
+  "zones": [
+    {"points": 10, "diameter": 11.5},
+    {"points": 9, "diameter": 27.5},
+    {"points": 1, "diameter": 155.5}
+  ]
+})";
+
+QJsonObject UserFace() { return QJsonDocument::fromJson(kUserFace).object(); }
+
+// The user's face with one change made to its JSON.
+QByteArray Changed(const std::function<void(QJsonObject&)>& change)
+{
+    QJsonObject face = UserFace();
+    change(face);
+    return QJsonDocument(face).toJson();
+}
+
+// The same with a change to its `index`th zone.
+QByteArray ZoneChanged(int index, const std::function<void(QJsonObject&)>& change)
+{
+    return Changed([&](QJsonObject& face) {
+        QJsonArray zones = face[QStringLiteral("zones")].toArray();
+        QJsonObject zone = zones[index].toObject();
+        change(zone);
+        zones[index] = zone;
+        face[QStringLiteral("zones")] = zones;
+    });
+}
+
+QByteArray Set(const char* key, const QJsonValue& value)
+{
+    return Changed([&](QJsonObject& face) { face[QLatin1String(key)] = value; });
+}
+
+// Holds the working folder elsewhere for a test and puts it back.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const QString& path) : saved_(QDir::currentPath()) { QDir::setCurrent(path); }
+    ~WorkingFolder() { QDir::setCurrent(saved_); }
+
+private:
+    QString saved_;
+};
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestFace : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Every built-in face has the published figures of the ISSF rules: the
+    // 10 ring, the ring width, the outer ring, the black and the inner ten,
+    // every ring n at d10 + 2·w·(10 − n), a ring line as thin as the rules
+    // allow, and numbers on the rings the rules number (never the innermost).
+    void builtInFacesHaveThePublishedFigures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("ten");
+        QTest::addColumn<double>("ringWidth");
+        QTest::addColumn<int>("outerPoints");
+        QTest::addColumn<double>("outer");
+        QTest::addColumn<double>("black");
+        QTest::addColumn<double>("innerTen"); // 0: none
+        QTest::addColumn<bool>("centreDot");
+        QTest::addColumn<double>("thinnestLine");
+        QTest::addColumn<double>("thickestLine");
+        QTest::addColumn<QList<int>>("numbered");
+        QTest::addColumn<QString>("rule");
+
+        const QList<int> oneToEight{1, 2, 3, 4, 5, 6, 7, 8};
+        const QList<int> oneToNine{1, 2, 3, 4, 5, 6, 7, 8, 9};
+        QTest::newRow("10 m air rifle") << "issf-10m-air-rifle" << 0.5 << 2.5 << 1 << 45.5 << 30.5 << 0.0 << true
+                                        << 0.1 << 0.2 << oneToEight << "6.3.4.3";
+        QTest::newRow("10 m air pistol") << "issf-10m-air-pistol" << 11.5 << 8.0 << 1 << 155.5 << 59.5 << 5.0
+                                         << false << 0.2 << 0.3 << oneToEight << "6.3.4.6";
+        QTest::newRow("50 m rifle") << "issf-50m-rifle" << 10.4 << 8.0 << 1 << 154.4 << 112.4 << 5.0 << false << 0.2
+                                    << 0.3 << oneToEight << "6.3.4.2";
+        QTest::newRow("25 m precision") << "issf-25m-precision" << 50.0 << 25.0 << 1 << 500.0 << 200.0 << 25.0
+                                        << false << 0.5 << 1.0 << oneToNine << "6.3.4.4";
+        QTest::newRow("25 m rapid fire") << "issf-25m-rapid" << 100.0 << 40.0 << 5 << 500.0 << 500.0 << 50.0
+                                         << false << 0.5 << 1.0 << QList<int>{5, 6, 7, 8, 9} << "6.3.4.5";
+        QTest::newRow("300 m rifle") << "issf-300m-rifle" << 100.0 << 50.0 << 1 << 1000.0 << 600.0 << 50.0 << false
+                                     << 1.0 << 2.0 << oneToNine << "6.3.4.1";
+    }
+    void builtInFacesHaveThePublishedFigures()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, ten);
+        QFETCH(double, ringWidth);
+        QFETCH(int, outerPoints);
+        QFETCH(double, outer);
+        QFETCH(double, black);
+        QFETCH(double, innerTen);
+        QFETCH(bool, centreDot);
+        QFETCH(double, thinnestLine);
+        QFETCH(double, thickestLine);
+        QFETCH(QList<int>, numbered);
+        QFETCH(QString, rule);
+
+        const WorkingFolder builtIn(qEnvironmentVariable("TARCZA_FACE_DIR"));
+        QString error;
+        const std::optional<Face> face = renderer::BuiltInFace(name, error);
+        QVERIFY2(face, qPrintable(error));
+        QCOMPARE(face->name, name);
+
+        QCOMPARE(face->zones.size(), std::size_t(10 - outerPoints + 1));
+        for (std::size_t i = 0; i < face->zones.size(); ++i) {
+            const int ring = 10 - static_cast<int>(i);
+            QCOMPARE(face->zones[i].points, ring);
+            const double expected = ten + 2 * ringWidth * (10 - ring);
+            QVERIFY2(std::abs(face->zones[i].diameterMm - expected) < 1e-9,
+                     qPrintable(QStringLiteral("ring %1: %2 mm, not %3 mm").arg(ring).arg(face->zones[i].diameterMm).arg(expected)));
+        }
+        QCOMPARE(face->zones.front().diameterMm, ten);
+        QCOMPARE(face->OuterDiameterMm(), outer);
+        QCOMPARE(face->blackDiameterMm, black);
+        QCOMPARE(face->innerTenMm.has_value(), innerTen > 0);
+        if (innerTen > 0)
+            QCOMPARE(*face->innerTenMm, innerTen);
+        QCOMPARE(face->centreDot, centreDot);
+        QVERIFY(face->lineWidthMm >= thinnestLine && face->lineWidthMm <= thickestLine);
+        QVERIFY(face->labelSizeMm > 0 && face->labelSizeMm <= ringWidth);
+
+        QList<int> rings(face->numberedRings.begin(), face->numberedRings.end());
+        std::sort(rings.begin(), rings.end());
+        QCOMPARE(rings, numbered);
+        QVERIFY(!rings.contains(10));
+
+        QVERIFY2(face->source.contains(QStringLiteral("ISSF")) && face->source.contains(rule), qPrintable(face->source));
+        QVERIFY(!face->title.isEmpty());
+        QVERIFY(!face->tolerance.isEmpty());
+    }
+
+    // The built-in faces are exactly the six, in the order of their names;
+    // a name that is none of them is refused with the names there are.
+    void builtInFacesByName()
+    {
+        const WorkingFolder builtIn(qEnvironmentVariable("TARCZA_FACE_DIR"));
+        QString error;
+        const auto faces = renderer::BuiltInFaces(error);
+        QVERIFY2(faces, qPrintable(error));
+        QStringList names;
+        for (const Face& face : *faces)
+            names.push_back(face.name);
+        const QStringList expected{"issf-10m-air-pistol", "issf-10m-air-rifle", "issf-25m-precision",
+                                   "issf-25m-rapid",      "issf-300m-rifle",    "issf-50m-rifle"};
+        QCOMPARE(names, expected);
+
+        QVERIFY(!renderer::BuiltInFace(QStringLiteral("issf-10m"), error));
+        QCOMPARE(error, QStringLiteral("nieznana tarcza 'issf-10m'; wbudowane tarcze: ") + expected.join(", "));
+    }
+
+    // A user's face file is read whole, every member as written.
+    void userFaceLoads()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("moja.json"));
+        QVERIFY(WriteFile(path, kUserFace));
+        QString error;
+        const std::optional<Face> face = renderer::LoadFaceFile(path, error);
+        QVERIFY2(face, qPrintable(error));
+
+        Face expected;
+        expected.name = QStringLiteral("moja-tarcza");
+        expected.title = QStringLiteral("Tarcza treningowa 10 m");
+        expected.source = QStringLiteral("własny projekt, 2024");
+        expected.tolerance = QStringLiteral("±0,1 mm");
+        expected.zones = {{10, 11.5}, {9, 27.5}, {1, 155.5}};
+        expected.blackDiameterMm = 59.5;
+        expected.innerTenMm = 5.0;
+        expected.numberedRings = {1, 9};
+        expected.lineWidthMm = 0.2;
+        expected.labelSizeMm = 4;
+        QCOMPARE(*face, expected);
+
+        // What may be left out: the tolerance, the inner ten, the black.
+        QVERIFY(renderer::ParseFace(Changed([](QJsonObject& f) {
+                                        f.remove(QStringLiteral("tolerance"));
+                                        f.remove(QStringLiteral("innerTen"));
+                                        f[QStringLiteral("black")] = 0;
+                                        f[QStringLiteral("numbered")] = QJsonArray();
+                                    }),
+                                    QStringLiteral("x.json"), error));
+    }
+
+    // Each fault of a face file is named in its message, after the file.
+    void faultyFaceIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("fault");
+
+        QTest::newRow("not JSON") << QByteArray("{\n  \"name\": \"x\"\n  \"title\": \"y\"}")
+                                  << "to nie jest poprawny JSON: niezamknięty obiekt (wiersz 3, kolumna 4)";
+        QTest::newRow("empty") << QByteArray() << "to nie jest poprawny JSON";
+        QTest::newRow("not an object") << QByteArray("[1, 2]") << "to nie jest obiekt JSON";
+        QTest::newRow("unknown key") << Set("foo", 1) << "nieznany klucz 'foo'";
+        QTest::newRow("unknown zone key")
+            << ZoneChanged(0, [](QJsonObject& z) { z[QStringLiteral("colour")] = 1; }) << "strefa 1: nieznany klucz 'colour'";
+        QTest::newRow("missing key") << Changed([](QJsonObject& f) { f.remove(QStringLiteral("black")); })
+                                     << "brak klucza 'black'";
+        QTest::newRow("missing zone key")
+            << ZoneChanged(1, [](QJsonObject& z) { z.remove(QStringLiteral("diameter")); }) << "strefa 2: brak klucza 'diameter'";
+        QTest::newRow("text for a number") << Set("black", "59.5") << "klucz 'black': oczekiwano liczby, jest tekst";
+        QTest::newRow("number for text") << Set("title", 5) << "klucz 'title': oczekiwano tekstu, jest liczba";
+        QTest::newRow("zones not a list") << Set("zones", QJsonObject()) << "klucz 'zones': oczekiwano listy, jest obiekt";
+        QTest::newRow("zone not an object") << Set("zones", QJsonArray{5}) << "strefa 1: oczekiwano obiektu, jest liczba";
+        QTest::newRow("flag not a flag") << Set("centreDot", 1) << "klucz 'centreDot': oczekiwano wartości logicznej, jest liczba";
+        QTest::newRow("no zone") << Set("zones", QJsonArray()) << "brak strefy";
+        QJsonArray many;
+        for (int i = 0; i < 101; ++i)
+            many.append(QJsonObject{{"points", 500 - i}, {"diameter", 1 + i}});
+        QTest::newRow("too many zones") << Set("zones", many) << "za dużo stref: 101 (najwyżej 100)";
+        QTest::newRow("fractional points") << ZoneChanged(1, [](QJsonObject& z) { z[QStringLiteral("points")] = 9.5; })
+                                           << "strefa 2: klucz 'points' musi być liczbą całkowitą od 0 do 999: 9,5";
+        QTest::newRow("negative points") << ZoneChanged(2, [](QJsonObject& z) { z[QStringLiteral("points")] = -1; })
+                                         << "strefa 3: klucz 'points' musi być liczbą całkowitą od 0 do 999: -1";
+        QTest::newRow("huge points") << ZoneChanged(0, [](QJsonObject& z) { z[QStringLiteral("points")] = 1e300; })
+                                     << "musi być liczbą całkowitą od 0 do 999: 1e+300";
+        QTest::newRow("diameters not increasing")
+            << ZoneChanged(1, [](QJsonObject& z) { z[QStringLiteral("diameter")] = 11.5; })
+            << "średnice stref nie rosną na zewnątrz: 11,5 mm po 11,5 mm (strefa 2)";
+        QTest::newRow("diameters decreasing") << ZoneChanged(2, [](QJsonObject& z) { z[QStringLiteral("diameter")] = 20; })
+                                              << "średnice stref nie rosną na zewnątrz: 20 mm po 27,5 mm (strefa 3)";
+        QTest::newRow("points not decreasing") << ZoneChanged(1, [](QJsonObject& z) { z[QStringLiteral("points")] = 10; })
+                                               << "wartości stref nie maleją na zewnątrz: 10 po 10 (strefa 2)";
+        QTest::newRow("zero diameter") << ZoneChanged(0, [](QJsonObject& z) { z[QStringLiteral("diameter")] = 0; })
+                                       << "średnica strefy 1 musi być większa od zera: 0 mm";
+        QTest::newRow("negative diameter") << ZoneChanged(0, [](QJsonObject& z) { z[QStringLiteral("diameter")] = -3; })
+                                           << "średnica strefy 1 nie może być ujemna: -3 mm";
+        QTest::newRow("diameter above 2 m")
+            << ZoneChanged(2, [](QJsonObject& z) { z[QStringLiteral("diameter")] = 2000.5; })
+            << "średnica strefy 3 przekracza 2 m: 2000,5 mm";
+        QTest::newRow("black above the face") << Set("black", 160) << "czarne pole (160 mm) jest większe niż tarcza (155,5 mm)";
+        QTest::newRow("black negative") << Set("black", -1) << "wartość klucza 'black' nie może być ujemna: -1 mm";
+        QTest::newRow("line width above 2 m") << Set("lineWidth", 1e308) << "wartość klucza 'lineWidth' przekracza 2 m";
+        QTest::newRow("inner ten not inside the ten")
+            << Set("innerTen", 11.5) << "wewnętrzna dziesiątka (11,5 mm) nie jest mniejsza od najmniejszej strefy (11,5 mm)";
+        QTest::newRow("inner ten zero") << Set("innerTen", 0) << "średnica wewnętrznej dziesiątki musi być większa od zera";
+        QTest::newRow("inner ten too small for its line")
+            << Set("innerTen", 0.3) << "linia (0,2 mm) nie mieści się w wewnętrznej dziesiątce (0,3 mm)";
+        QTest::newRow("numbered ring not a zone") << Set("numbered", QJsonArray{1, 8})
+                                                  << "pierścień 8 z listy 'numbered' nie jest strefą tarczy";
+        QTest::newRow("numbered ring twice") << Set("numbered", QJsonArray{9, 9})
+                                             << "pierścień 9 występuje w liście 'numbered' dwa razy";
+        QTest::newRow("numbered ring fractional") << Set("numbered", QJsonArray{1.5})
+                                                  << "pierścień 1 listy 'numbered' musi być liczbą całkowitą od 0 do 999: 1,5";
+        QTest::newRow("numbered ring text") << Set("numbered", QJsonArray{"1"})
+                                            << "pierścień 1 listy 'numbered': oczekiwano liczby, jest tekst";
+        QTest::newRow("no line") << Set("lineWidth", 0) << "grubość linii musi być większa od zera: 0 mm";
+        QTest::newRow("line wider than a band")
+            << Set("lineWidth", 5.8) << "linia (5,8 mm) nie mieści się w strefie 1 (szerokość 5,75 mm)";
+        QTest::newRow("no label height") << Set("labelSize", 0) << "wysokość numerów musi być większa od zera: 0 mm";
+        QTest::newRow("label above the face") << Set("labelSize", 156)
+                                              << "wysokość numerów (156 mm) jest większa niż tarcza (155,5 mm)";
+        QTest::newRow("unsafe name") << Set("name", "Moja tarcza")
+                                     << "nazwa tarczy 'Moja tarcza' może mieć tylko małe litery a–z, cyfry i '-'";
+        QTest::newRow("name with a path") << Set("name", "../x") << "nazwa tarczy '../x' może mieć tylko";
+        QTest::newRow("empty name") << Set("name", "") << "klucz 'name' jest pusty";
+        QTest::newRow("long name") << Set("name", QString(65, QLatin1Char('a')))
+                                   << "klucz 'name' jest za długi: 65 znaków (najwyżej 64)";
+        QTest::newRow("blank source") << Set("source", "  ") << "klucz 'source' jest pusty";
+        QTest::newRow("long title") << Set("title", QString(201, QLatin1Char('t')))
+                                    << "klucz 'title' jest za długi: 201 znaków (najwyżej 200)";
+        QTest::newRow("line break in a title") << Set("title", "dwa\nwiersze") << "klucz 'title' zawiera znak sterujący";
+    }
+    void faultyFaceIsRefused()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, fault);
+        QString error;
+        QVERIFY(!renderer::ParseFace(json, QStringLiteral("test.json"), error));
+        QVERIFY2(error.startsWith(QStringLiteral("plik test.json: ")), qPrintable(error));
+        QVERIFY2(error.contains(fault), qPrintable(error));
+    }
+
+    // A file that cannot be read is refused with the system's reason; only
+    // plain files of at most 1 MiB are read, and a fault names the path.
+    void unreadableFileIsRefused()
+    {
+        QTemporaryDir folder;
+        QString error;
+        const QString missing = folder.filePath(QStringLiteral("brak.json"));
+        QVERIFY(!renderer::LoadFaceFile(missing, error));
+        QCOMPARE(error, QStringLiteral("plik %1: nie można odczytać: %2").arg(missing, QString::fromLocal8Bit(std::strerror(ENOENT))));
+
+        QVERIFY(!renderer::LoadFaceFile(folder.path(), error));
+        QCOMPARE(error, QStringLiteral("plik %1: to nie jest zwykły plik").arg(folder.path()));
+
+        const QString large = folder.filePath(QStringLiteral("duzy.json"));
+        QByteArray padded = kUserFace;
+        padded += QByteArray(1024 * 1024 - padded.size(), ' ');
+        QVERIFY(WriteFile(large, padded));
+        QVERIFY2(renderer::LoadFaceFile(large, error), qPrintable(error));
+        QVERIFY(WriteFile(large, padded + ' '));
+        QVERIFY(!renderer::LoadFaceFile(large, error));
+        QCOMPARE(error, QStringLiteral("plik %1: jest za duży (ponad 1 MiB)").arg(large));
+
+        const QString faulty = folder.filePath(QStringLiteral("zla.json"));
+        QVERIFY(WriteFile(faulty, Set("foo", 1)));
+        QVERIFY(!renderer::LoadFaceFile(faulty, error));
+        QCOMPARE(error, QStringLiteral("plik %1: nieznany klucz 'foo'").arg(faulty));
+    }
+
+    // The built-in faces are read from a "faces" folder in the data folders;
+    // no such folder, no face in it, a faulty face or one whose name is not
+    // its file's are faults.
+    void faultyBuiltInFolderIsRefused_data()
+    {
+        QTest::addColumn<QString>("file"); // in the faces folder; none: no folder
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("no faces folder") << QString() << QByteArray() << "nie znaleziono wbudowanych tarcz: żaden z folderów";
+        QTest::newRow("no face") << "uwagi.txt" << QByteArray("{}")
+                                 << "nie znaleziono wbudowanych tarcz: folder FACES nie ma żadnego pliku .json";
+        QTest::newRow("faulty face") << "moja-tarcza.json" << Set("black", -1)
+                                     << "plik FACES/moja-tarcza.json: wartość klucza 'black' nie może być ujemna";
+        QTest::newRow("name not the file's") << "inna.json" << QByteArray(kUserFace)
+                                             << "plik FACES/inna.json: nazwa tarczy 'moja-tarcza' nie zgadza się z nazwą pliku";
+    }
+    void faultyBuiltInFolderIsRefused()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, fault);
+        QTemporaryDir data;
+        if (!file.isEmpty()) {
+            QVERIFY(QDir(data.path()).mkdir(QStringLiteral("faces")));
+            QVERIFY(WriteFile(data.filePath(QStringLiteral("faces/") + file), content));
+        }
+        const WorkingFolder working(data.path());
+        QString error;
+        QVERIFY(!renderer::BuiltInFaces(error));
+        QVERIFY2(error.contains(fault.replace(QStringLiteral("FACES"), data.filePath(QStringLiteral("faces")))),
+                 qPrintable(error));
+        QVERIFY(!renderer::BuiltInFace(QStringLiteral("moja-tarcza"), error));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFace)
+#include "test_face.moc"
