@@ -1,0 +1,50 @@
+// The face reader on arbitrary bytes: it never crashes or hangs, a refused
+// face has a message that names the origin, and an accepted face keeps the
+// promises its users draw by.
+#include "renderer/face.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray json(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QString error;
+    const std::optional<renderer::Face> face = renderer::ParseFace(json, QStringLiteral("fuzz.json"), error);
+    if (!face) {
+        Check(error.startsWith(QStringLiteral("plik fuzz.json: ")) && error.size() > 16);
+        return 0;
+    }
+    Check(!face->zones.empty() && !face->name.isEmpty());
+    const double outer = face->OuterDiameterMm();
+    Check(outer > 0 && outer <= 2000);
+    for (std::size_t i = 0; i < face->zones.size(); ++i) {
+        const renderer::Zone& zone = face->zones[i];
+        Check(std::isfinite(zone.diameterMm) && zone.diameterMm > 0);
+        const double inner = i == 0 ? 0 : face->zones[i - 1].diameterMm;
+        Check(zone.diameterMm > inner);
+        Check(face->lineWidthMm > 0 && face->lineWidthMm <= (zone.diameterMm - inner) / 2);
+        if (i > 0)
+            Check(zone.points < face->zones[i - 1].points);
+    }
+    Check(face->blackDiameterMm >= 0 && face->blackDiameterMm <= outer);
+    Check(face->labelSizeMm > 0 && face->labelSizeMm <= outer);
+    if (face->innerTenMm)
+        Check(*face->innerTenMm > 0 && *face->innerTenMm < face->zones.front().diameterMm);
+    for (int ring : face->numberedRings)
+        Check(std::any_of(face->zones.begin(), face->zones.end(),
+                          [&](const renderer::Zone& zone) { return zone.points == ring; }));
+    return 0;
+}
