@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks of the installed program and of its Debian package, one CTest test
 # per check:
-#   checks.sh CHECK BUILD_DIR WORK_DIR WITH_APP [SOUND_PROBE]
+#   checks.sh CHECK BUILD_DIR WORK_DIR WITH_APP [SOUND_PROBE | FACE_PROBE]
 # WITH_APP is 1 once the window program is in the build. "install"
 # installs into WORK_DIR/root with the prefix /usr below it and writes the
 # list of installed files; the other checks read that install.
@@ -196,6 +196,21 @@ sounds()
     done
 }
 
+faces()
+{
+    local probe="$5" other="$work/faces-root" name
+    # An install of its own, as for the sounds.
+    rm -rf "$other"
+    cmake --install "$build" --prefix "$other/usr" >/dev/null || fail "cmake --install failed"
+    cp "$probe" "$other/usr/bin/"
+    enter_fresh_folder
+    "$other/usr/bin/$(basename "$probe")" >found.txt || fail "the installed program does not find its faces"
+    cat found.txt
+    for name in issf-10m-air-pistol issf-10m-air-rifle issf-25m-precision issf-25m-rapid issf-300m-rifle issf-50m-rifle; do
+        cut -f1 found.txt | grep -qx "$name" || fail "the face $name is not found from $other/usr/bin"
+    done
+}
+
 deb()
 {
     local out="$work/deb" debs deb
@@ -239,6 +254,7 @@ metainfo) metainfo ;;
 manual) manual ;;
 cli) cli ;;
 sounds) sounds "$@" ;;
+faces) faces "$@" ;;
 deb) deb ;;
 *) fail "unknown check '$check'" ;;
 esac
