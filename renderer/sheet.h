@@ -1,0 +1,83 @@
+// A sheet of faces at true size: the paper, where each face goes, and the
+// marks that let a user check the print with a ruler.
+//
+// Every length here is in millimetres, on the sheet upright, from its
+// top-left corner.
+#pragma once
+
+#include "renderer/face.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace renderer {
+
+struct Paper {
+    QString name; // "A4", or the size as given ("250x250mm")
+    double widthMm = 0, heightMm = 0;
+    bool operator==(const Paper&) const = default;
+};
+
+// The named papers, smallest first: A5, A4, Letter, Legal, A3.
+const std::vector<Paper>& NamedPapers();
+
+// The margin left blank along every edge of a sheet written to a file.
+constexpr double fileMarginMm = 5.0;
+// The gap between neighbouring faces.
+constexpr double faceGapMm = 5.0;
+// The check bar's length.
+constexpr double checkBarMm = 100.0;
+
+// A face shot at a shorter (or longer) distance than its own: every diameter
+// d becomes (d + c) x to / from - c, c the calibre, as the edge of the hole
+// is what scores.
+struct Reduction {
+    double fromM = 0, toM = 0, calibreMm = 0;
+    bool operator==(const Reduction&) const = default;
+};
+
+// `face` reduced: its zones, black area and inner ten by the formula, its
+// numbers scaled with it; the lines keep their width. Zones whose diameter
+// falls to zero or below (smaller than the hole itself) are left out, and
+// their numbers with them. Empty when nothing of the face is left.
+std::optional<Face> Reduced(const Face& face, const Reduction& reduction);
+
+struct SheetRequest {
+    Paper paper;
+    // The part of the sheet faces and marks may use; when empty, the paper
+    // less fileMarginMm on every edge.
+    QRectF usableMm;
+    int count = 1;
+    bool marks = true;
+    std::optional<Reduction> reduction;
+};
+
+struct SheetLayout {
+    Paper paper;
+    Face face; // as drawn: reduced when the request asked for it
+    std::vector<QPointF> centres; // of the faces
+    bool marks = true;
+    QRectF marksArea; // the strip below the faces that holds the marks
+    QString marginText; // names the face, its source, its size, the distance
+};
+
+// The most faces of `diameterMm` that fit in `area` with faceGapMm between
+// them, in a grid; 0 when not even one does.
+int MostFaces(double diameterMm, QSizeF area);
+
+// Lays out `request.count` faces in the grid that fits the most on the
+// usable area above the marks, the block centred on the sheet as far as the
+// area allows (a single face is centred on the sheet). A count that does not
+// fit is refused with a message, in Polish, that says the most that does, or
+// that none does and on which named paper it would.
+std::variant<SheetLayout, QString> LayOutSheet(const Face& face, const SheetRequest& request);
+
+// A length as the sheet's texts write it: "45,5 mm", "100 mm".
+QString MillimetreText(double mm);
+
+} // namespace renderer

@@ -1,0 +1,261 @@
+#include "renderer/sheet_canvas.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace renderer {
+namespace {
+
+const QColor dark(Qt::black);
+const QColor light(Qt::white);
+
+// Lengths this close count as equal: a ring line on the black area's edge is
+// the edge itself, not a line inside it.
+constexpr double slackMm = 1e-6;
+
+// The marks' places in their strip, from its top.
+constexpr double barTopMm = 4.0;
+constexpr double barThicknessMm = 1.0;
+constexpr double tickTopMm = 3.0;
+constexpr double tickHeightMm = 3.0;
+constexpr double tickWidthMm = 0.3;
+constexpr double barLabelEmMm = 3.5;
+constexpr double barLabelBaselineMm = 6.2;
+constexpr double marginEmMm = 2.5;
+constexpr double smallestMarginEmMm = 1.2;
+constexpr double marginBaselineFromFootMm = 1.0;
+
+// The sheets' typeface, its letters unjoined: no ligatures, so that the
+// margin line reads as it is written when a program copies its text.
+QFont sheetFont()
+{
+    QFont font(SheetTypeface());
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+QFont sheetFont(double pixelSize)
+{
+    QFont font = sheetFont();
+    font.setPixelSize(std::max(1, static_cast<int>(pixelSize)));
+    return font;
+}
+
+// The typeface's metrics as fractions of its em.
+struct TypefaceShape {
+    double capHeight;
+    double advance(const QString& text) const
+    {
+        return QFontMetricsF(sheetFont(reference)).horizontalAdvance(text) / reference;
+    }
+    static constexpr double reference = 1000;
+};
+
+TypefaceShape typefaceShape()
+{
+    const QFontMetricsF metrics(sheetFont(TypefaceShape::reference));
+    return {metrics.capHeight() / TypefaceShape::reference};
+}
+
+// The innermost zone of some faces is a dot, not a ring.
+bool isDot(const Face& face, std::size_t zone) { return zone == 0 && face.centreDot; }
+
+void drawFace(const Face& face, QPointF centre, SheetCanvas& canvas)
+{
+    const double black = face.blackDiameterMm / 2;
+    // A line inside the black area is drawn light; on its edge or outside it, dark.
+    const auto lineColour = [&](double radius) { return radius < black - slackMm ? light : dark; };
+    if (black > 0)
+        canvas.Disc(centre, black, dark);
+    for (std::size_t i = 0; i < face.zones.size(); ++i) {
+        const double radius = face.zones[i].diameterMm / 2;
+        if (isDot(face, i))
+            canvas.Disc(centre, radius, lineColour(radius));
+        else
+            canvas.Circle(centre, radius, std::min(face.lineWidthMm, radius), lineColour(radius));
+    }
+    if (face.innerTenMm) {
+        const double radius = *face.innerTenMm / 2;
+        canvas.Circle(centre, radius, std::min(face.lineWidthMm, radius), lineColour(radius));
+    }
+
+    const TypefaceShape shape = typefaceShape();
+    const double em = face.labelSizeMm / shape.capHeight;
+    for (std::size_t i = 0; i < face.zones.size(); ++i) {
+        const int points = face.zones[i].points;
+        if (std::find(face.numberedRings.begin(), face.numberedRings.end(), points) == face.numberedRings.end())
+            continue;
+        // The middle of the zone's band, between the next zone in and the
+        // inside of the zone's own line.
+        double outer = face.zones[i].diameterMm / 2 - face.lineWidthMm;
+        double inner = i == 0 ? 0.0 : face.zones[i - 1].diameterMm / 2;
+        // A band that the black area's edge crosses (the 50 m rifle's 3)
+        // carries its number in the wider of its two parts.
+        if (black > inner && black < outer) {
+            if (black - inner > outer - black)
+                outer = black;
+            else
+                inner = black;
+        }
+        const double middle = (outer + inner) / 2;
+        const QColor colour = middle < black ? light : dark;
+        const QString text = QString::number(points);
+        const double drop = face.labelSizeMm / 2;
+        const QPointF places[] = {{centre.x() - middle, centre.y() + drop},
+                                  {centre.x() + middle, centre.y() + drop},
+                                  {centre.x(), centre.y() - middle + drop},
+                                  {centre.x(), centre.y() + middle + drop}};
+        for (const QPointF& place : places)
+            canvas.Text(place, em, true, text, colour);
+    }
+}
+
+void drawMarks(const SheetLayout& layout, SheetCanvas& canvas)
+{
+    const QRectF strip = layout.marksArea;
+    const double x = strip.left(), y = strip.top();
+    // The bar's length is from the outer edge of one end tick to the other's.
+    canvas.Rectangle(QRectF(x, y + barTopMm, checkBarMm, barThicknessMm), dark);
+    canvas.Rectangle(QRectF(x, y + tickTopMm, tickWidthMm, tickHeightMm), dark);
+    canvas.Rectangle(QRectF(x + checkBarMm - tickWidthMm, y + tickTopMm, tickWidthMm, tickHeightMm), dark);
+    canvas.Text(QPointF(x + checkBarMm + 3, y + barLabelBaselineMm), barLabelEmMm, false, MillimetreText(checkBarMm),
+                dark);
+
+    const TypefaceShape shape = typefaceShape();
+    double em = marginEmMm;
+    const double width = shape.advance(layout.marginText) * em;
+    if (width > strip.width())
+        em = std::max(smallestMarginEmMm, em * strip.width() / width);
+    canvas.Text(QPointF(x, strip.bottom() - marginBaselineFromFootMm), em, false, layout.marginText, dark);
+}
+
+// A circle as 16 cubic arcs. Four arcs, as Qt's ellipses have, stray from
+// the circle by 2.7 parts in 10000 of the radius (0.13 mm on a 1 m face);
+// sixteen stray by less than one part in ten million.
+void addCircle(QPainterPath& path, QPointF centre, double radius)
+{
+    constexpr int arcs = 16;
+    constexpr double step = 2 * std::numbers::pi / arcs;
+    const double handle = 4.0 / 3.0 * std::tan(step / 4) * radius;
+    path.moveTo(centre + QPointF(radius, 0));
+    for (int i = 0; i < arcs; ++i) {
+        const double a0 = i * step, a1 = (i + 1) * step;
+        const QPointF p0 = centre + radius * QPointF(std::cos(a0), std::sin(a0));
+        const QPointF p1 = centre + radius * QPointF(std::cos(a1), std::sin(a1));
+        path.cubicTo(p0 + handle * QPointF(-std::sin(a0), std::cos(a0)),
+                     p1 - handle * QPointF(-std::sin(a1), std::cos(a1)), p1);
+    }
+    path.closeSubpath();
+}
+
+QByteArray number(double value) { return QByteArray::number(value, 'f', 4); }
+
+QByteArray colourText(QColor colour) { return colour.name(QColor::HexRgb).toLatin1(); }
+
+} // namespace
+
+QString SheetTypeface() { return QStringLiteral("DejaVu Sans"); }
+
+void DrawSheet(const SheetLayout& layout, SheetCanvas& canvas)
+{
+    canvas.Rectangle(QRectF(0, 0, layout.paper.widthMm, layout.paper.heightMm), light);
+    for (const QPointF& centre : layout.centres)
+        drawFace(layout.face, centre, canvas);
+    if (layout.marks)
+        drawMarks(layout, canvas);
+}
+
+PainterSheetCanvas::PainterSheetCanvas(QPainter& painter, double unitsPerMm) : painter_(painter), scale_(unitsPerMm)
+{
+    painter_.setRenderHint(QPainter::Antialiasing);
+    painter_.setRenderHint(QPainter::TextAntialiasing);
+}
+
+void PainterSheetCanvas::Disc(QPointF centre, double radius, QColor colour)
+{
+    QPainterPath disc;
+    addCircle(disc, centre * scale_, radius * scale_);
+    painter_.fillPath(disc, colour);
+}
+
+void PainterSheetCanvas::Circle(QPointF centre, double radius, double width, QColor colour)
+{
+    if (width >= radius) {
+        Disc(centre, radius, colour);
+        return;
+    }
+    // The band between the two circles (the path fills odd-even).
+    QPainterPath band;
+    addCircle(band, centre * scale_, radius * scale_);
+    addCircle(band, centre * scale_, (radius - width) * scale_);
+    painter_.fillPath(band, colour);
+}
+
+void PainterSheetCanvas::Rectangle(const QRectF& rectangle, QColor colour)
+{
+    painter_.fillRect(QRectF(rectangle.topLeft() * scale_, rectangle.size() * scale_), colour);
+}
+
+void PainterSheetCanvas::Text(QPointF baseline, double emMm, bool centred, const QString& text, QColor colour)
+{
+    QFont font = sheetFont();
+    // Points are 1/72 of the device's inch, which is unitsPerMm x 25.4 units.
+    font.setPointSizeF(emMm * scale_ * 72.0 / painter_.device()->logicalDpiY());
+    painter_.setFont(font);
+    painter_.setPen(colour);
+    QPointF at = baseline * scale_;
+    if (centred)
+        at.rx() -= QFontMetricsF(font, painter_.device()).horizontalAdvance(text) / 2;
+    painter_.drawText(at, text);
+}
+
+SvgSheetCanvas::SvgSheetCanvas(double widthMm, double heightMm) : width_(widthMm), height_(heightMm) {}
+
+void SvgSheetCanvas::Disc(QPointF centre, double radius, QColor colour)
+{
+    body_ += "<circle cx=\"" + number(centre.x()) + "\" cy=\"" + number(centre.y()) + "\" r=\"" + number(radius) +
+             "\" fill=\"" + colourText(colour) + "\"/>\n";
+}
+
+void SvgSheetCanvas::Circle(QPointF centre, double radius, double width, QColor colour)
+{
+    if (width >= radius) {
+        Disc(centre, radius, colour);
+        return;
+    }
+    body_ += "<circle cx=\"" + number(centre.x()) + "\" cy=\"" + number(centre.y()) + "\" r=\"" +
+             number(radius - width / 2) + "\" fill=\"none\" stroke=\"" + colourText(colour) + "\" stroke-width=\"" +
+             number(width) + "\"/>\n";
+}
+
+void SvgSheetCanvas::Rectangle(const QRectF& rectangle, QColor colour)
+{
+    body_ += "<rect x=\"" + number(rectangle.x()) + "\" y=\"" + number(rectangle.y()) + "\" width=\"" +
+             number(rectangle.width()) + "\" height=\"" + number(rectangle.height()) + "\" fill=\"" +
+             colourText(colour) + "\"/>\n";
+}
+
+void SvgSheetCanvas::Text(QPointF baseline, double emMm, bool centred, const QString& text, QColor colour)
+{
+    body_ += "<text x=\"" + number(baseline.x()) + "\" y=\"" + number(baseline.y()) + "\" font-size=\"" + number(emMm) +
+             "\"" + (centred ? " text-anchor=\"middle\"" : "") + " fill=\"" + colourText(colour) + "\">" +
+             text.toHtmlEscaped().toUtf8() + "</text>\n";
+}
+
+QByteArray SvgSheetCanvas::Document() const
+{
+    const QByteArray w = number(width_), h = number(height_);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+           w + "mm\" height=\"" + h + "mm\" viewBox=\"0 0 " + w + " " + h + "\" font-family=\"'" +
+           SheetTypeface().toUtf8() + "', Verdana, sans-serif\">\n" + body_ + "</svg>\n";
+}
+
+} // namespace renderer

@@ -1,0 +1,70 @@
+// Drawing a sheet of faces: the few shapes a face and its marks are made of,
+// in millimetres, and the surfaces that take them: a QPainter (PDF pages,
+// pictures, printer pages) and an SVG document.
+#pragma once
+
+#include "renderer/sheet.h"
+
+#include <QColor>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+namespace renderer {
+
+class SheetCanvas {
+public:
+    virtual ~SheetCanvas() = default;
+    // A filled disc.
+    virtual void Disc(QPointF centre, double radius, QColor colour) = 0;
+    // A circle line whose outer edge has `radius`: the band from
+    // radius - width to radius.
+    virtual void Circle(QPointF centre, double radius, double width, QColor colour) = 0;
+    virtual void Rectangle(const QRectF& rectangle, QColor colour) = 0;
+    // Text in the sheets' typeface whose em is `emMm`, its baseline at
+    // `baseline.y()`, starting at `baseline.x()` or, when `centred`, centred
+    // on it.
+    virtual void Text(QPointF baseline, double emMm, bool centred, const QString& text, QColor colour) = 0;
+};
+
+// The typeface of every text on a sheet.
+QString SheetTypeface();
+
+// Draws the sheet: a white page, each face at its centre, and the marks.
+void DrawSheet(const SheetLayout& layout, SheetCanvas& canvas);
+
+// Draws on a painter whose device has `unitsPerMm` units to the millimetre
+// both ways, the origin at the sheet's top-left corner. Antialiased.
+class PainterSheetCanvas : public SheetCanvas {
+public:
+    PainterSheetCanvas(QPainter& painter, double unitsPerMm);
+    void Disc(QPointF centre, double radius, QColor colour) override;
+    void Circle(QPointF centre, double radius, double width, QColor colour) override;
+    void Rectangle(const QRectF& rectangle, QColor colour) override;
+    void Text(QPointF baseline, double emMm, bool centred, const QString& text, QColor colour) override;
+
+private:
+    QPainter& painter_;
+    double scale_;
+};
+
+// Collects an SVG document of `widthMm` x `heightMm`, its user unit the
+// millimetre.
+class SvgSheetCanvas : public SheetCanvas {
+public:
+    SvgSheetCanvas(double widthMm, double heightMm);
+    void Disc(QPointF centre, double radius, QColor colour) override;
+    void Circle(QPointF centre, double radius, double width, QColor colour) override;
+    void Rectangle(const QRectF& rectangle, QColor colour) override;
+    void Text(QPointF baseline, double emMm, bool centred, const QString& text, QColor colour) override;
+    // The finished document.
+    QByteArray Document() const;
+
+private:
+    QByteArray body_;
+    double width_, height_;
+};
+
+} // namespace renderer
