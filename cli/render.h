@@ -1,4 +1,4 @@
-// Renders a target to a PNG or PDF file.
+// Renders a target, or a sheet of faces, to a file.
 #pragma once
 
 #include "cli/options.h"
@@ -6,8 +6,14 @@
 namespace cli {
 
 // Sets the application title as the program does at start-up (the credit
-// line names it), renders, and writes the file. On failure returns false
-// with the renderer's or the writer's message.
-bool RenderToFile(const RenderOptions& options, QString& error);
+// line names it), renders, and writes the output. Returns the exit code:
+// 0 when it is written; 1 when drawing or writing fails or the faces do not
+// fit the sheet; 2 when a face named on the command line is not there. On
+// failure `error` says why.
+int RenderToFile(const RenderOptions& options, QString& error);
+
+// The text of --list-faces: a line for each built-in face with its outer
+// diameter and source; false with `error` set when they cannot be read.
+bool FaceList(QString& list, QString& error);
 
 } // namespace cli

@@ -36,10 +36,11 @@ private slots:
         QTest::newRow("lines") << "  --lines C       kolor linii jako RRGGBB (domyślnie 000000)\n";
         QTest::newRow("text") << "  --text C        kolor czcionki jako RRGGBB (domyślnie 000000)\n";
         QTest::newRow("heading") << "  --heading TEKST nagłówek (domyślnie \"TARCZA STRZELECKA\")\n";
-        QTest::newRow("output")
-            << "  -o PLIK         plik wynikowy; .pdf daje PDF, inne nazwy PNG (domyślnie tarcza.png)\n";
-        QTest::newRow("dpi")
-            << "  --dpi N         rozdzielczość strony PDF, by wydruk miał prawdziwy rozmiar (domyślnie 300)\n";
+        QTest::newRow("output") << "                  - to standardowe wyjście (domyślnie tarcza.png)\n";
+        QTest::newRow("dpi") << "                  (domyślnie 300)\n";
+        QTest::newRow("paper")
+            << "  --paper P          arkusz: A4, A3, A5, Letter, Legal albo SZERxWYSmm (domyślnie A4)\n";
+        QTest::newRow("count") << "  --count N          liczba tarcz na arkuszu (domyślnie 1)\n";
     }
     void helpNamesTheDefaults()
     {
@@ -63,6 +64,50 @@ private slots:
         QCOMPARE(r.options.dpi, 600);
     }
 
+    // Lengths in pixels read as they always have; mm and in are turned
+    // into whole pixels at --dpi, wherever --dpi stands.
+    void lengths_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("spacing");
+        QTest::newRow("pixels") << QStringList{"--side", "2400", "--spacing", "108"} << 2400 << 108;
+        QTest::newRow("px") << QStringList{"--side", "2400px", "--spacing=-7px"} << 2400 << -7;
+        QTest::newRow("mm at 600 dpi, dpi last")
+            << QStringList{"--side", "150mm", "--spacing", "7mm", "--dpi", "600"} << 3543 << 165;
+        QTest::newRow("decimal comma") << QStringList{"--side", "25,4mm"} << 300 << 45;
+        QTest::newRow("inches") << QStringList{"--side", "2in", "--spacing", "0.25in", "--dpi", "600"} << 1200 << 150;
+    }
+    void lengths()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, side);
+        QFETCH(int, spacing);
+        const ParseResult r = ParseOptions(arguments);
+        QCOMPARE(r.action, ParseResult::Action::Render);
+        QCOMPARE(r.options.target.side, side);
+        QCOMPARE(r.options.target.spacing, spacing);
+    }
+
+    void sheetOptions()
+    {
+        const ParseResult r =
+            ParseOptions({"--face", "issf-10m-air-rifle", "--paper", "8.5x11in", "--count", "4", "--no-marks",
+                          "--distance", "10:5", "--calibre", "4,5", "-o", "-", "--format", "SVG"});
+        QCOMPARE(r.action, ParseResult::Action::Render);
+        QVERIFY(r.options.sheet.has_value());
+        const cli::SheetOptions& s = *r.options.sheet;
+        QCOMPARE(s.faceName, QStringLiteral("issf-10m-air-rifle"));
+        QCOMPARE(s.paper.widthMm, 215.9);
+        QCOMPARE(s.paper.heightMm, 279.4);
+        QCOMPARE(s.count, 4);
+        QVERIFY(!s.marks);
+        QCOMPARE(s.reduction, (renderer::Reduction{10, 5, 4.5}));
+        QCOMPARE(cli::FormatOf(r.options), cli::OutputFormat::Svg);
+        QCOMPARE(ParseOptions({"--face", "x", "-o", "a.Svg"}).options.sheet->paper.name, QStringLiteral("A4"));
+        QCOMPARE(cli::FormatOf(ParseOptions({"--face", "x", "-o", "a.Svg"}).options), cli::OutputFormat::Svg);
+    }
+
     void badOptions_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -74,6 +119,25 @@ private slots:
         QTest::newRow("bad colour digit") << QStringList{"--text", "12345G"};
         QTest::newRow("dpi 0") << QStringList{"--dpi", "0"};
         QTest::newRow("empty output") << QStringList{"-o", ""};
+        QTest::newRow("unknown unit") << QStringList{"--side", "15cm"};
+        QTest::newRow("mm beyond 32 bits") << QStringList{"--side", "1e9mm"};
+        QTest::newRow("huge mm at 100000 dpi") << QStringList{"--side", "600000mm", "--dpi", "100000"};
+        QTest::newRow("svg of the pixel target") << QStringList{"-o", "t.svg"};
+        QTest::newRow("standard output without a format") << QStringList{"-o", "-"};
+        QTest::newRow("bad format") << QStringList{"-o", "-", "--format", "gif"};
+        QTest::newRow("sheet option without a face") << QStringList{"--paper", "A4"};
+        QTest::newRow("pixel option with a face") << QStringList{"--face", "x", "--side", "100"};
+        QTest::newRow("face and face file") << QStringList{"--face", "x", "--face-file", "y"};
+        QTest::newRow("count 0") << QStringList{"--face", "x", "--count", "0"};
+        QTest::newRow("bad paper") << QStringList{"--face", "x", "--paper", "B5"};
+        QTest::newRow("paper too small") << QStringList{"--face", "x", "--paper", "5x5mm"};
+        QTest::newRow("paper in pixels") << QStringList{"--face", "x", "--paper", "100x100px"};
+        QTest::newRow("distance without calibre") << QStringList{"--face", "x", "--distance", "10:5"};
+        QTest::newRow("calibre without distance") << QStringList{"--face", "x", "--calibre", "4.5"};
+        QTest::newRow("distance 0") << QStringList{"--face", "x", "--distance", "10:0", "--calibre", "4.5"};
+        QTest::newRow("distance of one number") << QStringList{"--face", "x", "--distance", "10", "--calibre", "4.5"};
+        QTest::newRow("calibre in pixels") << QStringList{"--face", "x", "--distance", "10:5", "--calibre", "4px"};
+        QTest::newRow("flag with a value") << QStringList{"--face", "x", "--no-marks=1"};
     }
     void badOptions()
     {

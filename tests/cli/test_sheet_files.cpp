@@ -1,0 +1,249 @@
+// tarcza writing sheets of faces, run for real: the files' sizes as other
+// programs read them, the refusals, and files written whole or not at all.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out, err;
+};
+
+Run tarcza(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(qEnvironmentVariable("TARCZA_CLI"), arguments);
+    Run run;
+    if (!process.waitForFinished(120000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool put(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The page's width and height in points, from its box.
+QSizeF pageBox(const QByteArray& pdf)
+{
+    static const QRegularExpression box(QStringLiteral("/MediaBox \\[([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+)"));
+    const QRegularExpressionMatch m = box.match(QString::fromLatin1(pdf));
+    if (!m.hasMatch())
+        return {};
+    return {m.captured(3).toDouble() - m.captured(1).toDouble(), m.captured(4).toDouble() - m.captured(2).toDouble()};
+}
+
+QString pdfText(const QString& path)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    text.waitForFinished(60000);
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+const QStringList rifleSheet = {"--face", "issf-10m-air-rifle", "--count", "12"};
+
+} // namespace
+
+class SheetFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The page is the paper to the thousandth of a point, the rings are
+    // paths, the numbers and marks text; no picture anywhere in it.
+    void vectorPdf_data()
+    {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<QSizeF>("points");
+        QTest::newRow("A4") << "A4" << QSizeF(595.276, 841.890);
+        QTest::newRow("Letter") << "Letter" << QSizeF(612, 792);
+        QTest::newRow("250x180mm") << "250x180mm" << QSizeF(708.661, 510.236);
+    }
+    void vectorPdf()
+    {
+        QFETCH(QString, paper);
+        QFETCH(QSizeF, points);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("t.pdf");
+        const Run run = tarcza(QStringList{"--face", "issf-10m-air-rifle", "--paper", paper, "-o", file});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out + run.err, QByteArray()); // success says nothing
+        const QByteArray pdf = contents(file);
+        QVERIFY(pdf.startsWith("%PDF"));
+        const QSizeF box = pageBox(pdf);
+        QVERIFY2(std::abs(box.width() - points.width()) < 0.0015 && std::abs(box.height() - points.height()) < 0.0015,
+                 qPrintable(QStringLiteral("%1 x %2 pt").arg(box.width()).arg(box.height())));
+        QVERIFY(!pdf.contains("/Subtype /Image"));
+        const QString text = pdfText(file);
+        QVERIFY2(text.contains(QStringLiteral("100 mm")) && text.contains(QStringLiteral("issf-10m-air-rifle")) &&
+                     text.contains(QStringLiteral("8")),
+                 qPrintable(text));
+    }
+
+    void svgInMillimetres()
+    {
+        QTemporaryDir dir;
+        const Run run = tarcza(rifleSheet + QStringList{"--paper", "A5", "--count", "2", "-o", dir.filePath("t.svg")});
+        QCOMPARE(run.exitCode, 0);
+        QXmlStreamReader svg(contents(dir.filePath("t.svg")));
+        QVERIFY(svg.readNextStartElement());
+        QCOMPARE(svg.name(), QStringLiteral("svg"));
+        const QXmlStreamAttributes a = svg.attributes();
+        QCOMPARE(a.value("width"), QStringLiteral("148.0000mm"));
+        QCOMPARE(a.value("height"), QStringLiteral("210.0000mm"));
+        QCOMPARE(a.value("viewBox"), QStringLiteral("0 0 148.0000 210.0000"));
+        int circles = 0;
+        while (!svg.atEnd())
+            if (svg.readNext() == QXmlStreamReader::StartElement && svg.name() == QStringLiteral("circle"))
+                ++circles;
+        QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+        QVERIFY(circles >= 2 * 10);
+    }
+
+    // Pictures carry their resolution, so that other programs print them at
+    // their size: the sheet at --dpi, and the pixel target too.
+    void pngResolution()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(tarcza({"--face", "issf-10m-air-pistol", "--dpi", "150", "-o", dir.filePath("s.png")}).exitCode, 0);
+        const QImage sheet(dir.filePath("s.png"));
+        QCOMPARE(sheet.size(), QSize(1240, 1754)); // A4 at 150 dpi
+        QCOMPARE(sheet.dotsPerMeterX(), 5906);
+        QCOMPARE(sheet.dotsPerMeterY(), 5906);
+        QCOMPARE(tarcza({"--side", "20mm", "--spacing", "1mm", "--dpi", "600", "-o", dir.filePath("p.png")}).exitCode,
+                 0);
+        const QImage target(dir.filePath("p.png"));
+        QCOMPARE(target.size(), QSize(472, 472)); // 20 mm at 600 dpi
+        QCOMPARE(target.dotsPerMeterX(), 23622);
+    }
+
+    void standardOutput()
+    {
+        const Run svg = tarcza({"--face", "issf-50m-rifle", "-o", "-", "--format", "svg"});
+        QCOMPARE(svg.exitCode, 0);
+        QVERIFY(svg.out.startsWith("<?xml"));
+        QVERIFY(svg.out.endsWith("</svg>\n"));
+        const Run png = tarcza({"--side", "100", "-o", "-", "--format", "png"});
+        QCOMPARE(png.exitCode, 0);
+        QCOMPARE(QImage::fromData(png.out).size(), QSize(100, 100));
+        QCOMPARE(tarcza({"--face", "issf-50m-rifle", "-o", "-"}).exitCode, 2);
+    }
+
+    // A count or a face that does not fit is refused and nothing is written.
+    void refusalsWriteNothing()
+    {
+        QTemporaryDir dir;
+        const Run many = tarcza(rifleSheet + QStringList{"--count", "21", "-o", dir.filePath("t.pdf")});
+        QCOMPARE(many.exitCode, 1);
+        QVERIFY2(many.err.contains("najwyżej 20"), many.err.constData());
+        const Run big = tarcza({"--face", "issf-300m-rifle", "-o", dir.filePath("t.pdf")});
+        QCOMPARE(big.exitCode, 1);
+        QVERIFY2(big.err.contains("nie mieści się na arkuszu A4"), big.err.constData());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(tarcza({"--face", "no-such-face"}).exitCode, 2);
+    }
+
+    void listsTheFaces()
+    {
+        const Run run = tarcza({"--list-faces"});
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 6);
+        QVERIFY2(lines.filter(QRegularExpression(QStringLiteral("^issf-10m-air-rifle +45,5 mm +ISSF"))).size() == 1,
+                 qPrintable(lines.join(u'\n')));
+        QVERIFY(tarcza({"--version"}).out.startsWith("tarcza "));
+    }
+
+    // On a full file system and in a folder that cannot be written, the
+    // program fails with the system's reason, the earlier file stays as it
+    // was, and no temporary file is left behind.
+    void faultsKeepTheEarlierFile_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("reason");
+        QTest::newRow("full, PDF") << "full"
+                                   << "t.pdf" << QByteArray("No space left on device");
+        QTest::newRow("full, PNG") << "full"
+                                   << "t.png" << QByteArray("No space left on device");
+        QTest::newRow("full, SVG") << "full"
+                                   << "t.svg" << QByteArray("No space left on device");
+        const QByteArray readOnly = geteuid() == 0 ? "Read-only file system" : "Permission denied";
+        QTest::newRow("read-only, PDF") << "read-only"
+                                        << "t.pdf" << readOnly;
+        QTest::newRow("read-only, PNG") << "read-only"
+                                        << "t.png" << readOnly;
+    }
+    void faultsKeepTheEarlierFile()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, reason);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("out");
+        QVERIFY(QDir().mkdir(folder));
+        const bool root = geteuid() == 0;
+        if (fault == QLatin1String("full") && !root)
+            QSKIP("a full file system needs a tmpfs of its own, which only root can mount");
+        struct Unmount {
+            QString path;
+            ~Unmount()
+            {
+                if (!path.isEmpty())
+                    ::umount2(QFile::encodeName(path).constData(), MNT_DETACH);
+            }
+        } unmount;
+        if (root) {
+            if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=256k") != 0)
+                QSKIP("no tmpfs can be mounted here");
+            unmount.path = folder;
+        }
+        const QString target = folder + QLatin1Char('/') + name;
+        const QByteArray earlier = "the earlier file";
+        QVERIFY(put(target, earlier));
+        if (fault == QLatin1String("full")) {
+            // Fill what is left; the filler is cut short by the full disk.
+            QFile filler(folder + QStringLiteral("/filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size()) {}
+        } else if (root) {
+            QCOMPARE(::mount(nullptr, QFile::encodeName(folder).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr),
+                     0);
+        } else {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const QStringList before = QDir(folder).entryList(QDir::Files);
+
+        const Run run = tarcza(rifleSheet + QStringList{"-o", target});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(reason), run.err.constData());
+        QCOMPARE(contents(target), earlier);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), before);
+        if (!root)
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+};
+
+QTEST_APPLESS_MAIN(SheetFilesTest)
+#include "test_sheet_files.moc"
