@@ -1,0 +1,75 @@
+#!/usr/bin/python3
+"""The peer a user would otherwise write for a sheet of faces: 12 ISSF 10 m
+air rifle faces on A4, 4 across and 3 down, 5 mm apart, with a 100 mm check
+bar and a margin line, drawn with pycairo in millimetres.
+Usage: peer_sheet_pycairo.py OUT.pdf | OUT.png DPI"""
+import math
+import sys
+
+import cairo
+
+out = sys.argv[1]
+A4 = (210.0, 297.0)
+ten, width, line = 0.5, 2.5, 0.1  # the 10 ring, the ring width, the line width (mm)
+black, label = 30.5, 1.6
+zones = [ten + 2 * width * (10 - n) for n in range(10, 0, -1)]  # ring 10 .. ring 1
+outer = zones[-1]
+
+if out.endswith(".pdf"):
+    surface = cairo.PDFSurface(out, A4[0] * 72 / 25.4, A4[1] * 72 / 25.4)
+    scale = 72 / 25.4
+else:
+    dpi = int(sys.argv[2])
+    scale = dpi / 25.4
+    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, round(A4[0] * scale), round(A4[1] * scale))
+cr = cairo.Context(surface)
+cr.scale(scale, scale)
+cr.set_source_rgb(1, 1, 1)
+cr.paint()
+cr.select_font_face("DejaVu Sans")
+
+
+def face(cx, cy):
+    cr.set_source_rgb(0, 0, 0)
+    cr.arc(cx, cy, black / 2, 0, 2 * math.pi)
+    cr.fill()
+    for i, d in enumerate(zones):
+        light = d < black
+        cr.set_source_rgb(*((1, 1, 1) if light else (0, 0, 0)))
+        if i == 0:  # the 10 is a white dot
+            cr.arc(cx, cy, d / 2, 0, 2 * math.pi)
+            cr.fill()
+            continue
+        cr.set_line_width(line)
+        cr.arc(cx, cy, d / 2 - line / 2, 0, 2 * math.pi)
+        cr.stroke()
+    cr.set_font_size(label / 0.73)
+    for n in range(1, 9):
+        r = (zones[10 - n] / 2 - line + zones[9 - n] / 2) / 2
+        cr.set_source_rgb(*((1, 1, 1) if r < black / 2 else (0, 0, 0)))
+        text = str(n)
+        w = cr.text_extents(text).x_advance
+        for x, y in ((cx - r, cy), (cx + r, cy), (cx, cy - r), (cx, cy + r)):
+            cr.move_to(x - w / 2, y + label / 2)
+            cr.show_text(text)
+
+
+pitch = outer + 5
+left = (A4[0] - (4 * outer + 3 * 5)) / 2
+top = (A4[1] - (3 * outer + 2 * 5)) / 2
+for row in range(3):
+    for col in range(4):
+        face(left + col * pitch + outer / 2, top + row * pitch + outer / 2)
+cr.set_source_rgb(0, 0, 0)
+cr.rectangle(5, 284, 100, 1)
+cr.fill()
+cr.set_font_size(3.5)
+cr.move_to(108, 286.2)
+cr.show_text("100 mm")
+cr.set_font_size(2.5)
+cr.move_to(5, 291)
+cr.show_text("issf-10m-air-rifle · ISSF · średnica zewnętrzna 45,5 mm")
+if out.endswith(".pdf"):
+    surface.finish()
+else:
+    surface.write_to_png(out)
