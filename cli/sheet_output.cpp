@@ -4,6 +4,7 @@
 #include "platform/files/output_file.h"
 #include "platform/files/png.h"
 #include "platform/printing/page_geometry.h"
+#include "platform/raster/picture_memory.h"
 #include "renderer/sheet_canvas.h"
 
 #include <QBuffer>
@@ -70,13 +71,16 @@ QImage SheetPicture(const renderer::SheetLayout& layout, int dotsPerInch)
     const double height = std::round(layout.paper.heightMm * perMm);
     if (width * height > largestPicture)
         return {};
-    QImage picture(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
-    if (picture.isNull())
+    QImage picture;
+    try {
+        // Memory that is cheap to touch first; the sheet paints all of it.
+        picture = platform::AllocatePicture(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height));
+    } catch (const platform::Exception&) {
         return {};
+    }
     const int perMetre = static_cast<int>(std::lround(dotsPerInch / 0.0254));
     picture.setDotsPerMeterX(perMetre);
     picture.setDotsPerMeterY(perMetre);
-    picture.fill(Qt::white);
     QPainter painter(&picture);
     renderer::PainterSheetCanvas canvas(painter, perMm);
     renderer::DrawSheet(layout, canvas);

@@ -60,8 +60,9 @@ struct TypefaceShape {
 
 TypefaceShape typefaceShape()
 {
-    const QFontMetricsF metrics(sheetFont(TypefaceShape::reference));
-    return {metrics.capHeight() / TypefaceShape::reference};
+    static const double capHeight =
+        QFontMetricsF(sheetFont(TypefaceShape::reference)).capHeight() / TypefaceShape::reference;
+    return {capHeight};
 }
 
 // The innermost zone of some faces is a dot, not a ring.
@@ -136,12 +137,12 @@ void drawMarks(const SheetLayout& layout, SheetCanvas& canvas)
     canvas.Text(QPointF(x, strip.bottom() - marginBaselineFromFootMm), em, false, layout.marginText, dark);
 }
 
-// A circle as 16 cubic arcs. Four arcs, as Qt's ellipses have, stray from
+// A circle as 8 cubic arcs. Four arcs, as Qt's ellipses have, stray from
 // the circle by 2.7 parts in 10000 of the radius (0.13 mm on a 1 m face);
-// sixteen stray by less than one part in ten million.
+// eight stray by 4 parts in a million (2 micrometres on that face).
 void addCircle(QPainterPath& path, QPointF centre, double radius)
 {
-    constexpr int arcs = 16;
+    constexpr int arcs = 8;
     constexpr double step = 2 * std::numbers::pi / arcs;
     const double handle = 4.0 / 3.0 * std::tan(step / 4) * radius;
     path.moveTo(centre + QPointF(radius, 0));
@@ -205,14 +206,19 @@ void PainterSheetCanvas::Rectangle(const QRectF& rectangle, QColor colour)
 
 void PainterSheetCanvas::Text(QPointF baseline, double emMm, bool centred, const QString& text, QColor colour)
 {
-    QFont font = sheetFont();
-    // Points are 1/72 of the device's inch, which is unitsPerMm x 25.4 units.
-    font.setPointSizeF(emMm * scale_ * 72.0 / painter_.device()->logicalDpiY());
-    painter_.setFont(font);
+    // A face's numbers all share one size: the font is made once for it.
+    if (emMm != fontEm_) {
+        QFont font = sheetFont();
+        // Points are 1/72 of the device's inch, which is unitsPerMm x 25.4 units.
+        font.setPointSizeF(emMm * scale_ * 72.0 / painter_.device()->logicalDpiY());
+        painter_.setFont(font);
+        metrics_.emplace(font, painter_.device());
+        fontEm_ = emMm;
+    }
     painter_.setPen(colour);
     QPointF at = baseline * scale_;
     if (centred)
-        at.rx() -= QFontMetricsF(font, painter_.device()).horizontalAdvance(text) / 2;
+        at.rx() -= metrics_->horizontalAdvance(text) / 2;
     painter_.drawText(at, text);
 }
 

@@ -6,9 +6,12 @@
 #include "renderer/sheet.h"
 
 #include <QColor>
+#include <QFontMetricsF>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+
+#include <optional>
 
 class QPainter;
 
@@ -48,6 +51,8 @@ public:
 private:
     QPainter& painter_;
     double scale_;
+    double fontEm_ = -1; // the size of the painter's font, once set
+    std::optional<QFontMetricsF> metrics_;
 };
 
 // Collects an SVG document of `widthMm` x `heightMm`, its user unit the
