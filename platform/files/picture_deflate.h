@@ -1,12 +1,16 @@
-// A picture's pixels as a zlib stream, made as fast as memory allows: the
-// encoding of both the PNG files and the pages of PDF that leave the
-// program.
+// A picture's pixels as a zlib stream, made at about the speed of reading
+// them: the encoding of both the PNG files and the pages of PDF that leave
+// the program.
 //
-// The rows go unfiltered: a target is flat colour, and a run of one colour
-// is a repeating three-byte pattern that deflate takes whole as matches,
-// which is smaller and cheaper than any PNG filter's differences. The deflate
-// itself is ISA-L's at its fastest level, streamed: memory stays at a few
-// buffers whatever the picture's size.
+// A target is flat colour: runs of one pixel, anti-aliased edges between
+// them. The rows go unfiltered, and each run is its first pixel's three
+// bytes followed by copies of the last three bytes (deflate matches at
+// distance 3), found by comparing whole pixels; only the pixels of the edges
+// are written byte by byte. Each block of the stream gets Huffman codes made
+// for it, so a run costs a few bits per 258 bytes and the edges about what a
+// general encoder pays. The checksum of the runs is computed in closed form:
+// no byte of a run is ever made. The stream goes out in pieces of a quarter
+// MiB, so memory stays at a few buffers whatever the picture's size.
 #pragma once
 
 #include <QImage>

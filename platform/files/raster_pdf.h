@@ -2,9 +2,8 @@
 // on it, written as it is made.
 //
 // The document is the least that every PDF reader and CUPS filter takes:
-// PDF 1.4, one page, each image a lossless 8-bit RGB XObject (FlateDecode
-// with the PNG predictors, each row unfiltered) drawn at its box, and a
-// cross-reference table. Nothing of the document is held in memory but the
+// PDF 1.4, one page, each image a lossless 8-bit RGB XObject (FlateDecode,
+// no predictor) drawn at its box, and a cross-reference table. Nothing of the document is held in memory but the
 // encoder's buffers.
 #pragma once
 

@@ -223,7 +223,7 @@ deb()
     local depends required p
     depends="$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed -e 's/(.*)//' -e 's/[[:space:]]//g')"
     echo "Depends: $(dpkg-deb -f "$deb" Depends)"
-    required=(libqt6core6 libqt6gui6 zlib1g libisal2 libcanberra-pulse sound-theme-freedesktop fonts-dejavu-core)
+    required=(libqt6core6 libqt6gui6 zlib1g libcanberra-pulse sound-theme-freedesktop fonts-dejavu-core)
     if [ "$with_app" = 1 ]; then
         required+=(libqt6widgets6 libcups2 libcanberra0)
     fi

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <zlib.h>
+
 #include <cmath>
 #include <memory>
 
@@ -94,6 +96,27 @@ QString writtenPdf(const QImage& picture, int dpi, const QTemporaryDir& dir)
     return name;
 }
 
+// The PNG's pixel stream inflated by zlib, which checks its Adler-32; empty
+// when zlib refuses it.
+QByteArray inflatedPixels(const QByteArray& png, qsizetype expected)
+{
+    QByteArray stream;
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const auto* head = reinterpret_cast<const uchar*>(png.constData() + at);
+        const qsizetype length = qsizetype(head[0]) << 24 | head[1] << 16 | head[2] << 8 | head[3];
+        if (png.mid(at + 4, 4) == "IDAT")
+            stream += png.mid(at + 8, length);
+        at += 12 + length;
+    }
+    QByteArray pixels(expected, Qt::Uninitialized);
+    uLongf size = uLongf(expected);
+    if (uncompress(reinterpret_cast<Bytef*>(pixels.data()), &size, reinterpret_cast<const Bytef*>(stream.constData()),
+                   uLong(stream.size())) != Z_OK ||
+        size != uLongf(expected))
+        return {};
+    return pixels;
+}
+
 // A device that takes `limit` bytes and refuses the rest.
 class FullDevice final : public QIODevice {
 public:
@@ -143,7 +166,11 @@ private slots:
         const auto bitmap = testPicture(width, height);
         const QImage& picture = bitmap->Image();
 
-        const QImage png = QImage::fromData(encodedPng(picture, dpi), "PNG");
+        const QByteArray encoded = encodedPng(picture, dpi);
+        const QByteArray rows = inflatedPixels(encoded, qsizetype(height) * (1 + 3 * qsizetype(width)));
+        QVERIFY2(!rows.isEmpty(), "zlib refuses the pixel stream");
+        QCOMPARE(rows.at(rows.size() - 3 * width - 1), '\0'); // the last row's filter: none
+        const QImage png = QImage::fromData(encoded, "PNG");
         const QString pngMismatch = mismatch(png, picture);
         QVERIFY2(pngMismatch.isEmpty(), qPrintable(pngMismatch));
         QCOMPARE(png.dotsPerMeterX(), int(std::lround(dpi / 0.0254)));
