@@ -44,9 +44,8 @@ QByteArray pdfDate(const QDateTime& now)
     const int offset = now.offsetFromUtc() / 60;
     const QByteArray zone = offset == 0 ? QByteArray("Z")
                                         : (offset > 0 ? QByteArray("+") : QByteArray("-")) +
-                                              QByteArray::number(std::abs(offset) / 60).rightJustified(2, '0') +
-                                              '\'' + QByteArray::number(std::abs(offset) % 60).rightJustified(2, '0') +
-                                              '\'';
+                                              QByteArray::number(std::abs(offset) / 60).rightJustified(2, '0') + '\'' +
+                                              QByteArray::number(std::abs(offset) % 60).rightJustified(2, '0') + '\'';
     return "(D:" + now.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + zone + ')';
 }
 
@@ -127,14 +126,14 @@ bool WriteRasterPdf(const RasterPdfPage& page, const ByteSink& sink)
     out.Object(3, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + width + ' ' + height +
                       "] /Resources << /XObject <<" + resources + " >> >> /Contents 4 0 R >>");
     out.Object(4, "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream");
-    out.Object(5, "<< /Title " + textString(page.title) + " /Creator " + textString(page.creator) +
-                      " /CreationDate " + pdfDate(QDateTime::currentDateTime()) + " >>");
+    out.Object(5, "<< /Title " + textString(page.title) + " /Creator " + textString(page.creator) + " /CreationDate " +
+                      pdfDate(QDateTime::currentDateTime()) + " >>");
     for (std::size_t i = 0; i < images.size(); ++i) {
         const RasterPdfPage::Image& image = *images[i];
         const int id = int(6 + 2 * i);
         out.Begin(id);
-        out.Put("<< /Type /XObject /Subtype /Image /Width " + QByteArray::number(image.source.width()) +
-                " /Height " + QByteArray::number(image.source.height()) +
+        out.Put("<< /Type /XObject /Subtype /Image /Width " + QByteArray::number(image.source.width()) + " /Height " +
+                QByteArray::number(image.source.height()) +
                 " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode /Length " +
                 QByteArray::number(id + 1) + " 0 R >>\nstream\n");
         const std::uint64_t start = out.Offset();
@@ -157,9 +156,8 @@ bool EncodeRasterPdf(const QImage& picture, int dotsPerInch, QIODevice& out, QSt
     page.title = QStringLiteral("Tarcza strzelecka");
     page.creator = ApplicationTitle();
     page.images.push_back({picture, picture.rect(), QRectF(0, 0, page.width, page.height)});
-    const bool written = WriteRasterPdf(page, [&](const char* data, std::size_t size) {
-        return out.write(data, qint64(size)) == qint64(size);
-    });
+    const bool written = WriteRasterPdf(
+        page, [&](const char* data, std::size_t size) { return out.write(data, qint64(size)) == qint64(size); });
     if (!written)
         error = out.errorString();
     return written;

@@ -3,14 +3,14 @@
 //
 // The document is the least that every PDF reader and CUPS filter takes:
 // PDF 1.4, one page, each image a lossless 8-bit RGB XObject (FlateDecode,
-// no predictor) drawn at its box, and a cross-reference table. Nothing of the document is held in memory but the
-// encoder's buffers.
+// no predictor) drawn at its box, and a cross-reference table. Nothing of
+// the document is held in memory but the encoder's buffers.
 #pragma once
 
 #include "platform/files/picture_deflate.h"
 
-#include <QImage>
 #include <QIODevice>
+#include <QImage>
 #include <QRect>
 #include <QRectF>
 #include <QString>

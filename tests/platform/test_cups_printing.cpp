@@ -191,8 +191,7 @@ private slots:
         painter.drawImage(second - drawn.topLeft(), picture.Image());
         painter.end();
         const SpooledJob job = spooledJob(printer.Title);
-        const QString mismatch =
-            compareSheet(job.pdf, drawn.translated(marginLeft, marginTop), expected);
+        const QString mismatch = compareSheet(job.pdf, drawn.translated(marginLeft, marginTop), expected);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
@@ -209,9 +208,9 @@ private slots:
         printer.EndDoc();
         const SpooledJob job = spooledJob(printer.Title);
         QProcess filter;
-        filter.start(QStringLiteral("cupsfilter"), {QStringLiteral("-i"), QStringLiteral("application/pdf"),
-                                                     QStringLiteral("-m"), QStringLiteral("application/vnd.cups-raster"),
-                                                     job.pdf});
+        filter.start(QStringLiteral("cupsfilter"),
+                     {QStringLiteral("-i"), QStringLiteral("application/pdf"), QStringLiteral("-m"),
+                      QStringLiteral("application/vnd.cups-raster"), job.pdf});
         QVERIFY(filter.waitForFinished(120000));
         const QByteArray raster = filter.readAllStandardOutput();
         QVERIFY2(filter.exitCode() == 0, filter.readAllStandardError().constData());

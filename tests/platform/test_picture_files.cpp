@@ -204,9 +204,9 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = writtenPdf(bitmap->Image(), 300, dir);
         QProcess filter;
-        filter.start(QStringLiteral("cupsfilter"), {QStringLiteral("-i"), QStringLiteral("application/pdf"),
-                                                     QStringLiteral("-m"), QStringLiteral("application/vnd.cups-raster"),
-                                                     pdf});
+        filter.start(QStringLiteral("cupsfilter"),
+                     {QStringLiteral("-i"), QStringLiteral("application/pdf"), QStringLiteral("-m"),
+                      QStringLiteral("application/vnd.cups-raster"), pdf});
         QVERIFY(filter.waitForFinished(120000));
         const QByteArray raster = filter.readAllStandardOutput();
         QVERIFY2(filter.exitCode() == 0, filter.readAllStandardError().constData());

@@ -92,8 +92,7 @@ public:
         }
         // A page of pictures only: written while it is uploaded.
         const RasterPdfPage page = ImagesPage(page_, title_, placed);
-        SubmitJob(server_, printer_, settings_, title_,
-                  [&](const ByteSink& write) { WriteRasterPdf(page, write); });
+        SubmitJob(server_, printer_, settings_, title_, [&](const ByteSink& write) { WriteRasterPdf(page, write); });
     }
 
     void AbortDoc() override

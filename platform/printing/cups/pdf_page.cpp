@@ -78,8 +78,8 @@ RasterPdfPage ImagesPage(const PageGeometry& page, const QString& title, const s
     for (const PlacedImage& placed : images) {
         const double x = (double(page.left) + placed.at.x()) * across;
         const double y = (double(page.top) + placed.at.y()) * down;
-        document.images.push_back({placed.image, placed.source,
-                                   QRectF(x, y, placed.source.width() * across, placed.source.height() * down)});
+        document.images.push_back(
+            {placed.image, placed.source, QRectF(x, y, placed.source.width() * across, placed.source.height() * down)});
     }
     return document;
 }
