@@ -1,9 +1,11 @@
 #include "platform/files/png.h"
 
+#include "platform/files/picture_deflate.h"
+
 #include <zlib.h>
 
-#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -62,42 +64,11 @@ bool EncodePng(const QImage& picture, int dotsPerInch, QIODevice& file, QString&
             return fail(file.errorString());
     }
 
-    z_stream stream{};
-    if (deflateInit2(&stream, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK)
-        return fail(QStringLiteral("zlib"));
-    const auto width = static_cast<std::size_t>(image.width());
-    std::vector<unsigned char> row(1 + width * 3);
-    std::vector<unsigned char> out(1 << 20);
-    bool ok = true;
-    for (int y = 0; y <= image.height() && ok; ++y) {
-        const bool last = y == image.height();
-        if (!last) {
-            row[0] = 0; // filter: none
-            const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            unsigned char* p = row.data() + 1;
-            for (std::size_t x = 0; x < width; ++x) {
-                *p++ = static_cast<unsigned char>(qRed(pixels[x]));
-                *p++ = static_cast<unsigned char>(qGreen(pixels[x]));
-                *p++ = static_cast<unsigned char>(qBlue(pixels[x]));
-            }
-            stream.next_in = row.data();
-            stream.avail_in = static_cast<uInt>(row.size());
-        }
-        do {
-            stream.next_out = out.data();
-            stream.avail_out = static_cast<uInt>(out.size());
-            const int result = deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
-            if (result == Z_STREAM_ERROR) {
-                ok = false;
-                break;
-            }
-            const std::size_t produced = out.size() - stream.avail_out;
-            if (produced != 0 && !writeChunk(file, "IDAT", out.data(), produced))
-                ok = false;
-        } while (ok && (stream.avail_out == 0 || (last && stream.avail_in != 0)));
-    }
-    deflateEnd(&stream);
-    if (!ok || !writeChunk(file, "IEND", nullptr, 0))
+    // Each piece of the stream is a chunk of its own.
+    const bool encoded = DeflatePictureRows(image, image.rect(), true, [&](const char* data, std::size_t size) {
+        return writeChunk(file, "IDAT", reinterpret_cast<const unsigned char*>(data), size);
+    });
+    if (!encoded || !writeChunk(file, "IEND", nullptr, 0))
         return fail(file.errorString());
     return true;
 }

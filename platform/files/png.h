@@ -1,6 +1,6 @@
 // A PNG encoder tuned for targets: flat colour areas, so rows go unfiltered
-// into run-length deflate, which is several times faster than a general PNG
-// encoder and compresses such pictures about as well.
+// into a fast streamed deflate (picture_deflate.h), many times faster than a
+// general PNG encoder, and such pictures compress about as well.
 #pragma once
 
 #include <QIODevice>

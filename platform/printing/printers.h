@@ -14,6 +14,9 @@
 #include "platform/base/sysutils.h"
 #include "platform/graphics/graphics.h"
 
+#include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -59,6 +62,18 @@ public:
     virtual QPainter& Painter() = 0;
     // The device whose font metrics text on the page uses.
     virtual QPaintDevice* MetricsDevice() = 0;
+    // Puts the `source` part of `image` (opaque) on the page with its
+    // top-left corner at `at`, one image pixel to one printer pixel, over
+    // what the page holds there; the same as painting it on Painter(), which
+    // a context need not take this way: false leaves it to the caller. A
+    // context may keep `image` (it shares the pixels) until the job ends.
+    virtual bool PlaceImage(const QPoint& at, const QImage& image, const QRect& source)
+    {
+        (void)at;
+        (void)image;
+        (void)source;
+        return false;
+    }
     // Ends the page and the document and hands it to the spooler. Pending
     // window messages run while it is handed over. A spooler that refuses
     // the job raises EPrinter with the spooler's message; the document is

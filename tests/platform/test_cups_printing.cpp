@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -161,6 +162,59 @@ private slots:
         // pixels) and its left the sheet's bottom edge (18 pt, 150 pixels).
         const QString mismatch = compareSheet(job.pdf, QRect(5 + 150, 7 + 100, 20, 10), picture.Image());
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+
+    // A page of pictures and other drawing: everything lands where and in
+    // the order it was drawn, pictures before and after the other drawing
+    // alike.
+    void picturesAndOtherDrawing()
+    {
+        TPrinter printer(platform::CupsPrintSystem());
+        printer.Title = uniqueTitle(QStringLiteral("pictures and a box"));
+        platform::TBitmap picture;
+        paintTestPicture(picture, 31, 17);
+        const QPoint first(40, 30), box(60, 38), second(75, 44);
+        printer.BeginDoc();
+        platform::TCanvas& canvas = printer.Canvas();
+        canvas.Draw(first.x(), first.y(), picture);
+        canvas.Brush.SetColor(platform::FromQColor(QColor(250, 20, 40)));
+        canvas.FillRect(box.x(), box.y(), box.x() + 25, box.y() + 12);
+        canvas.Draw(second.x(), second.y(), picture);
+        printer.EndDoc();
+
+        const QRect drawn(first, second + QPoint(31, 17));
+        QImage expected(drawn.size(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        painter.drawImage(first - drawn.topLeft(), picture.Image());
+        painter.fillRect(QRect(box - drawn.topLeft(), QSize(25, 12)), QColor(250, 20, 40));
+        painter.drawImage(second - drawn.topLeft(), picture.Image());
+        painter.end();
+        const SpooledJob job = spooledJob(printer.Title);
+        const QString mismatch = compareSheet(job.pdf, drawn.translated(marginLeft, marginTop), expected);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+
+    // The page of a printed picture goes through the CUPS filters that a
+    // printer's queue runs (pdftopdf, then Ghostscript to a raster).
+    void pageGoesThroughTheCupsFilters()
+    {
+        TPrinter printer(platform::CupsPrintSystem());
+        printer.Title = uniqueTitle(QStringLiteral("filtered"));
+        platform::TBitmap picture;
+        paintTestPicture(picture, 61, 43);
+        printer.BeginDoc();
+        printer.Canvas().Draw(10, 20, picture);
+        printer.EndDoc();
+        const SpooledJob job = spooledJob(printer.Title);
+        QProcess filter;
+        filter.start(QStringLiteral("cupsfilter"),
+                     {QStringLiteral("-i"), QStringLiteral("application/pdf"), QStringLiteral("-m"),
+                      QStringLiteral("application/vnd.cups-raster"), job.pdf});
+        QVERIFY(filter.waitForFinished(120000));
+        const QByteArray raster = filter.readAllStandardOutput();
+        QVERIFY2(filter.exitCode() == 0, filter.readAllStandardError().constData());
+        QVERIFY2(raster.startsWith("RaS") || raster.startsWith("3SaR"), raster.left(16).toHex().constData());
     }
 
     void rejectingQueue()

@@ -4,9 +4,11 @@
 // spooler (cupsGetDests2, which also follows LPDEST, PRINTER and the
 // lpoptions files, as every CUPS client does). A printer's settings are its
 // queue's defaults. The page is the printable area of the queue's default
-// media at its default resolution; a job's page is written by Qt as a
-// one-page PDF of the media's size with every picture stored losslessly, and
-// uploaded with the job's name, copy count and orientation. The spooler's
+// media at its default resolution; a job's page is a one-page PDF of the
+// media's size with every picture stored losslessly, uploaded with the job's
+// name, copy count and orientation. A page of pictures copied one to one (a
+// printed target) is written by the program itself while it is uploaded;
+// any other is written by Qt in memory first. The spooler's
 // refusal of a job is reported with its own message.
 //
 // Each call opens its own connection, so a print system can be shared and a
@@ -29,6 +31,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace platform {
 namespace cups {
@@ -47,24 +50,56 @@ public:
     QSize StartDoc(const QString& title) override
     {
         document_.reset();
+        placed_.clear();
+        painted_ = false;
         title_ = title;
         document_ = std::make_unique<PdfPage>(page_, title);
         return page_.printable;
     }
 
-    QPainter& Painter() override { return document_->Painter(); }
+    // Pictures copied one to one are kept as they are until the page is
+    // written; the first painting of anything else puts them on the Qt page
+    // first, and that page takes all that follows.
+    bool PlaceImage(const QPoint& at, const QImage& image, const QRect& source) override
+    {
+        if (!document_ || painted_)
+            return false;
+        placed_.push_back({at, image, source});
+        return true;
+    }
+
+    QPainter& Painter() override
+    {
+        if (!painted_) {
+            painted_ = true;
+            for (const PlacedImage& image : std::exchange(placed_, {}))
+                document_->Paint(image);
+        }
+        return document_->Painter();
+    }
 
     QPaintDevice* MetricsDevice() override { return document_ ? document_->Device() : nullptr; }
 
     void EndDoc() override
     {
         const std::unique_ptr<PdfPage> document = std::move(document_);
+        const std::vector<PlacedImage> placed = std::exchange(placed_, {});
         if (!document)
             return;
-        SubmitJob(server_, printer_, settings_, title_, document->Finish());
+        if (painted_) {
+            SubmitJob(server_, printer_, settings_, title_, document->Finish());
+            return;
+        }
+        // A page of pictures only: written while it is uploaded.
+        const RasterPdfPage page = ImagesPage(page_, title_, placed);
+        SubmitJob(server_, printer_, settings_, title_, [&](const ByteSink& write) { WriteRasterPdf(page, write); });
     }
 
-    void AbortDoc() override { document_.reset(); }
+    void AbortDoc() override
+    {
+        document_.reset();
+        placed_.clear();
+    }
 
 private:
     QByteArray server_;
@@ -73,6 +108,8 @@ private:
     PageGeometry page_;
     QString title_;
     std::unique_ptr<PdfPage> document_;
+    std::vector<PlacedImage> placed_;
+    bool painted_ = false;
 };
 
 // The print system of the spooler at `server` (the environment's when empty).

@@ -8,11 +8,77 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 namespace platform::cups {
 
+namespace {
+
+// The document on its way to the spooler, in parts of 1 MiB; the window's
+// pending messages run after each part.
+class Upload {
+public:
+    explicit Upload(http_t* http) : http_(http) {}
+
+    bool Write(const char* data, std::size_t size)
+    {
+        while (ok_ && size != 0) {
+            if (buffer_.empty() && size >= part) {
+                send(data, part);
+                data += part;
+                size -= part;
+                continue;
+            }
+            const std::size_t taken = std::min(part - buffer_.size(), size);
+            buffer_.insert(buffer_.end(), data, data + taken);
+            data += taken;
+            size -= taken;
+            if (buffer_.size() == part)
+                sendBuffer();
+        }
+        return ok_;
+    }
+
+    // Sends what is left; false when any part failed.
+    bool Finish()
+    {
+        if (ok_ && !buffer_.empty())
+            sendBuffer();
+        return ok_;
+    }
+
+private:
+    static constexpr std::size_t part = std::size_t{1} << 20;
+
+    void sendBuffer()
+    {
+        send(buffer_.data(), buffer_.size());
+        buffer_.clear();
+    }
+
+    void send(const char* data, std::size_t size)
+    {
+        ok_ = cupsWriteRequestData(http_, data, size) == HTTP_STATUS_CONTINUE;
+        // The window goes on repainting while the page is uploaded.
+        ProcessMessages();
+    }
+
+    http_t* http_;
+    bool ok_ = true;
+    std::vector<char> buffer_;
+};
+
+} // namespace
+
 void SubmitJob(const QByteArray& server, const QString& printer, const DeviceSettings& settings, const QString& title,
                const QByteArray& pdf)
+{
+    SubmitJob(server, printer, settings, title,
+              [&](const ByteSink& write) { write(pdf.constData(), std::size_t(pdf.size())); });
+}
+
+void SubmitJob(const QByteArray& server, const QString& printer, const DeviceSettings& settings, const QString& title,
+               const DocumentWriter& document)
 {
     int error = 0;
     Connection http = Connection::Open(server, &error);
@@ -38,14 +104,26 @@ void SubmitJob(const QByteArray& server, const QString& printer, const DeviceSet
     if (Failed(created) || job <= 0)
         throw EPrinter(SpoolerMessage());
 
+    // The job that was opened must not wait for a document that will never
+    // come; a connection broken or in the middle of the upload is of no use
+    // for that.
+    auto cancelAfresh = [&] {
+        Connection fresh = Connection::Open(server);
+        if (fresh)
+            cupsCancelDestJob(fresh.get(), destination.dest(), job);
+    };
+
     bool sent = cupsStartDestDocument(http.get(), destination.dest(), destination.info(), job, name.constData(),
                                       CUPS_FORMAT_PDF, 0, nullptr, 1) == HTTP_STATUS_CONTINUE;
-    // The window goes on repainting while the page is uploaded.
-    constexpr qsizetype chunk = qsizetype{1} << 20;
-    for (qsizetype at = 0; sent && at < pdf.size(); at += chunk) {
-        const auto length = static_cast<std::size_t>(std::min(chunk, pdf.size() - at));
-        sent = cupsWriteRequestData(http.get(), pdf.constData() + at, length) == HTTP_STATUS_CONTINUE;
-        ProcessMessages();
+    if (sent) {
+        Upload upload(http.get());
+        try {
+            document([&](const char* data, std::size_t size) { return upload.Write(data, size); });
+        } catch (...) {
+            cancelAfresh();
+            throw;
+        }
+        sent = upload.Finish();
     }
     const ipp_status_t finished = cupsFinishDestDocument(http.get(), destination.dest(), destination.info());
     // The job is only taken when the spooler has answered so. A
@@ -57,15 +135,10 @@ void SubmitJob(const QByteArray& server, const QString& printer, const DeviceSet
         const int broken = httpError(http.get());
         const bool spoolerSaidNo = Failed(cupsLastError());
         const QString message = SpoolerMessage();
-        if (broken == 0) {
+        if (broken == 0)
             cupsCancelDestJob(http.get(), destination.dest(), job);
-        } else {
-            // The job that was opened must not wait for a document that
-            // will never come; the old connection is of no use for that.
-            Connection fresh = Connection::Open(server);
-            if (fresh)
-                cupsCancelDestJob(fresh.get(), destination.dest(), job);
-        }
+        else
+            cancelAfresh();
         if (!spoolerSaidNo)
             throw EOSError(broken);
         throw EPrinter(message);

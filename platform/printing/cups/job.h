@@ -1,10 +1,13 @@
 // A print job on the CUPS spooler: one PDF document uploaded to a queue.
 #pragma once
 
+#include "platform/files/picture_deflate.h"
 #include "platform/printing/printers.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 namespace platform::cups {
 
@@ -20,5 +23,16 @@ namespace platform::cups {
 // A job that was opened but not completed is cancelled.
 void SubmitJob(const QByteArray& server, const QString& printer, const DeviceSettings& settings, const QString& title,
                const QByteArray& pdf);
+
+// Writes a document through `write`, which takes it piece by piece and
+// returns false once the upload has failed; the writer then stops.
+using DocumentWriter = std::function<void(const ByteSink& write)>;
+
+// The same, the PDF written while it is uploaded: the upload goes on in the
+// spooler while the rest is made, and only a part is held at a time. A
+// writer that raises stops the job, which is cancelled, and its exception
+// goes on.
+void SubmitJob(const QByteArray& server, const QString& printer, const DeviceSettings& settings, const QString& title,
+               const DocumentWriter& document);
 
 } // namespace platform::cups

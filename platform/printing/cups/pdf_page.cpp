@@ -12,6 +12,8 @@
 namespace platform::cups {
 namespace {
 
+const QString creator = QStringLiteral("Brovik - rysownik tarcz");
+
 QtMessageHandler previousHandler = nullptr;
 int openPages = 0;
 
@@ -50,7 +52,7 @@ PdfPage::PdfPage(const PageGeometry& page, const QString& title) : page_(page)
     buffer_->open(QIODevice::WriteOnly);
     writer_ = std::make_unique<QPdfWriter>(buffer_.get());
     writer_->setTitle(title);
-    writer_->setCreator(QStringLiteral("Brovik - rysownik tarcz"));
+    writer_->setCreator(creator);
     writer_->setResolution(page_.xResolution);
     const QPageSize sheet(QSizeF(page_.sheetWidthMm, page_.sheetHeightMm), QPageSize::Millimeter, QString(),
                           QPageSize::ExactMatch);
@@ -64,7 +66,36 @@ PdfPage::PdfPage(const PageGeometry& page, const QString& title) : page_(page)
     painter_->translate(page_.left, page_.top);
 }
 
+RasterPdfPage ImagesPage(const PageGeometry& page, const QString& title, const std::vector<PlacedImage>& images)
+{
+    RasterPdfPage document;
+    document.width = page.sheetWidthMm * 72.0 / 25.4;
+    document.height = page.sheetHeightMm * 72.0 / 25.4;
+    document.title = title;
+    document.creator = creator;
+    // A printer pixel is 1/x-resolution inch across and 1/y-resolution down.
+    const double across = 72.0 / page.xResolution, down = 72.0 / page.yResolution;
+    for (const PlacedImage& placed : images) {
+        const double x = (double(page.left) + placed.at.x()) * across;
+        const double y = (double(page.top) + placed.at.y()) * down;
+        document.images.push_back(
+            {placed.image, placed.source, QRectF(x, y, placed.source.width() * across, placed.source.height() * down)});
+    }
+    return document;
+}
+
 PdfPage::~PdfPage() { close(); }
+
+void PdfPage::Paint(const PlacedImage& image)
+{
+    const QRect area(image.at, image.source.size());
+    painter_->save();
+    painter_->setRenderHint(QPainter::LosslessImageRendering);
+    painter_->setCompositionMode(QPainter::CompositionMode_Source);
+    painter_->setClipRect(area);
+    painter_->drawImage(area.topLeft(), image.image, image.source);
+    painter_->restore();
+}
 
 QPaintDevice* PdfPage::Device() const { return writer_.get(); }
 
