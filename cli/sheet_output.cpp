@@ -59,7 +59,11 @@ QByteArray SheetPdf(const renderer::SheetLayout& layout)
 
 QByteArray SheetSvg(const renderer::SheetLayout& layout)
 {
-    renderer::SvgSheetCanvas canvas(layout.paper.widthMm, layout.paper.heightMm);
+    QString error;
+    const renderer::TrueTypeFont* font = renderer::SheetTypefaceFile(error);
+    if (!font)
+        return {};
+    renderer::SvgSheetCanvas canvas(layout.paper.widthMm, layout.paper.heightMm, *font);
     renderer::DrawSheet(layout, canvas);
     return canvas.Document();
 }
@@ -102,6 +106,9 @@ bool WriteSheet(const renderer::SheetLayout& layout, OutputFormat format, int do
             fileName, [&](QIODevice& out, QString& why) { return platform::EncodePng(picture, dotsPerInch, out, why); },
             error);
     }
+    // The SVG measures its texts with the typeface's own file.
+    if (format == OutputFormat::Svg && !renderer::SheetTypefaceFile(error))
+        return false;
     const QByteArray document = format == OutputFormat::Pdf ? SheetPdf(layout) : SheetSvg(layout);
     return platform::WriteWholeFile(
         fileName, [&](QIODevice& out, QString& why) { return writeBytes(document, out, why); }, error);

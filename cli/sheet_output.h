@@ -17,6 +17,7 @@ namespace cli {
 QByteArray SheetPdf(const renderer::SheetLayout& layout);
 
 // The sheet as an SVG document, width and height in mm, its viewBox in mm.
+// Empty when the typeface's file is not there.
 QByteArray SheetSvg(const renderer::SheetLayout& layout);
 
 // The sheet as a picture at `dotsPerInch`, the paper rounded to whole
