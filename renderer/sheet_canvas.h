@@ -1,6 +1,6 @@
 // Drawing a sheet of faces: the few shapes a face and its marks are made of,
-// in millimetres, and the surfaces that take them: a QPainter (PDF pages,
-// pictures, printer pages) and an SVG document.
+// in millimetres, and the surfaces that take them: a QPainter (pictures,
+// printer pages), an SVG document and a PDF document (pdf_sheet_canvas.h).
 #pragma once
 
 #include "renderer/sheet.h"
