@@ -2,7 +2,7 @@
 """The peer a user would otherwise write for a sheet of faces: 12 ISSF 10 m
 air rifle faces on A4, 4 across and 3 down, 5 mm apart, with a 100 mm check
 bar and a margin line, drawn with pycairo in millimetres.
-Usage: peer_sheet_pycairo.py OUT.pdf | OUT.png DPI"""
+Usage: peer_sheet_pycairo.py OUT.pdf | OUT.svg | OUT.png DPI"""
 import math
 import sys
 
@@ -15,8 +15,9 @@ black, label = 30.5, 1.6
 zones = [ten + 2 * width * (10 - n) for n in range(10, 0, -1)]  # ring 10 .. ring 1
 outer = zones[-1]
 
-if out.endswith(".pdf"):
-    surface = cairo.PDFSurface(out, A4[0] * 72 / 25.4, A4[1] * 72 / 25.4)
+if out.endswith(".pdf") or out.endswith(".svg"):
+    vector = cairo.PDFSurface if out.endswith(".pdf") else cairo.SVGSurface
+    surface = vector(out, A4[0] * 72 / 25.4, A4[1] * 72 / 25.4)
     scale = 72 / 25.4
 else:
     dpi = int(sys.argv[2])
@@ -69,7 +70,7 @@ cr.show_text("100 mm")
 cr.set_font_size(2.5)
 cr.move_to(5, 291)
 cr.show_text("issf-10m-air-rifle · ISSF · średnica zewnętrzna 45,5 mm")
-if out.endswith(".pdf"):
+if out.endswith(".pdf") or out.endswith(".svg"):
     surface.finish()
 else:
     surface.write_to_png(out)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# tarcza writing a sheet of 12 air rifle faces on A4, as vector PDF and as
-# PNG at 600 dpi, against the same sheet drawn by a short pycairo script,
+# tarcza writing a sheet of 12 air rifle faces on A4, as vector PDF, as SVG
+# and as PNG at 600 dpi, against the same sheet drawn by a short pycairo script,
 # run alternately; prints the medians and their ratios.
 #   bench/sheet_vs_pycairo.sh [build-dir] [runs]
 set -euo pipefail
@@ -12,7 +12,7 @@ trap 'rm -rf "$out"' EXIT
 ms() { local s e; s=$(date +%s%N); "$@" >/dev/null 2>&1; e=$(date +%s%N); echo $(( (e - s) / 1000000 )); }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 sheet=(--face issf-10m-air-rifle --count 12)
-for format in pdf png; do
+for format in pdf svg png; do
   : > "$out/t"; : > "$out/p"
   for _ in $(seq "$runs"); do
     ms "$build/cli/tarcza" "${sheet[@]}" --dpi 600 -o "$out/t.$format" >> "$out/t"

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -47,12 +48,23 @@ int main(int argc, char** argv)
     case cli::ParseResult::Action::Render:
         break;
     }
-    // No window is ever shown: render without a display unless told otherwise.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     qtHandler = qInstallMessageHandler(quietRuntimeFolder);
     int qtArgc = 1; // Qt's own options are not read from the command line
-    QGuiApplication application(qtArgc, argv);
+    // Pictures are painted, with the font system's typeface; the vector
+    // sheets and the list of faces need only the data folders, and start
+    // faster without Qt Gui's start-up.
+    const cli::RenderOptions& o = parsed.options;
+    const bool painted =
+        parsed.action == cli::ParseResult::Action::Render && (!o.sheet || cli::FormatOf(o) == cli::OutputFormat::Png);
+    std::unique_ptr<QCoreApplication> application;
+    if (painted) {
+        // No window is ever shown: render without a display unless told otherwise.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(qtArgc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(qtArgc, argv);
+    }
     QString error;
     if (parsed.action == cli::ParseResult::Action::ListFaces) {
         QString list;

@@ -3,24 +3,17 @@
 #include "platform/base/apptitle.h"
 #include "platform/files/output_file.h"
 #include "platform/files/png.h"
-#include "platform/printing/page_geometry.h"
 #include "platform/raster/picture_memory.h"
+#include "renderer/pdf_sheet_canvas.h"
 #include "renderer/sheet_canvas.h"
 
-#include <QBuffer>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <cmath>
 
 namespace cli {
 namespace {
 
-// The PDF's own units per inch. Qt writes coordinates in points scaled from
-// these, so the resolution sets only how finely they are written.
-constexpr int pdfResolution = 7200;
 // The largest picture a sheet is drawn into, in pixels.
 constexpr double largestPicture = 1u << 30;
 
@@ -37,29 +30,22 @@ bool writeBytes(const QByteArray& bytes, QIODevice& out, QString& error)
 
 QByteArray SheetPdf(const renderer::SheetLayout& layout)
 {
-    QByteArray pdf;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setResolution(pdfResolution);
-        writer.setTitle(layout.marginText);
-        writer.setCreator(platform::ApplicationTitle());
-        const QPageSize paper(QSizeF(layout.paper.widthMm, layout.paper.heightMm), QPageSize::Millimeter, QString(),
-                              QPageSize::ExactMatch);
-        writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-        QPainter painter(&writer);
-        renderer::PainterSheetCanvas canvas(painter, pdfResolution / 25.4);
-        renderer::DrawSheet(layout, canvas);
-    }
-    // Qt rounds the page to whole points; the page is the paper exactly.
-    platform::SetExactMediaBox(pdf, layout.paper.widthMm, layout.paper.heightMm);
-    return pdf;
+    QString error;
+    const renderer::TrueTypeFont* font = renderer::SheetTypefaceFile(error);
+    if (!font)
+        return {};
+    renderer::PdfSheetCanvas canvas(layout.paper.widthMm, layout.paper.heightMm, *font);
+    renderer::DrawSheet(layout, canvas);
+    return canvas.Document(layout.marginText, platform::ApplicationTitle());
 }
 
 QByteArray SheetSvg(const renderer::SheetLayout& layout)
 {
-    renderer::SvgSheetCanvas canvas(layout.paper.widthMm, layout.paper.heightMm);
+    QString error;
+    const renderer::TrueTypeFont* font = renderer::SheetTypefaceFile(error);
+    if (!font)
+        return {};
+    renderer::SvgSheetCanvas canvas(layout.paper.widthMm, layout.paper.heightMm, *font);
     renderer::DrawSheet(layout, canvas);
     return canvas.Document();
 }
@@ -102,6 +88,9 @@ bool WriteSheet(const renderer::SheetLayout& layout, OutputFormat format, int do
             fileName, [&](QIODevice& out, QString& why) { return platform::EncodePng(picture, dotsPerInch, out, why); },
             error);
     }
+    // The vector files measure their texts with the typeface's own file.
+    if (!renderer::SheetTypefaceFile(error))
+        return false;
     const QByteArray document = format == OutputFormat::Pdf ? SheetPdf(layout) : SheetSvg(layout);
     return platform::WriteWholeFile(
         fileName, [&](QIODevice& out, QString& why) { return writeBytes(document, out, why); }, error);

@@ -13,10 +13,13 @@
 
 namespace cli {
 
-// The sheet as a PDF document: rings and marks as paths, numbers as text.
+// The sheet as a PDF document: rings and marks as paths, numbers as text in
+// the embedded typeface. Empty when the typeface's file is not there
+// (renderer::SheetTypefaceFile); no Qt Gui application is needed.
 QByteArray SheetPdf(const renderer::SheetLayout& layout);
 
 // The sheet as an SVG document, width and height in mm, its viewBox in mm.
+// Empty when the typeface's file is not there.
 QByteArray SheetSvg(const renderer::SheetLayout& layout);
 
 // The sheet as a picture at `dotsPerInch`, the paper rounded to whole

@@ -7,7 +7,8 @@
 # as data, are named here:
 #   libcanberra-pulse        libcanberra's PulseAudio/PipeWire backend, loaded as a module
 #   sound-theme-freedesktop  the default sound that replaces a cue that cannot be played
-#   fonts-dejavu-core        the face that fontconfig gives for the renderer's "Verdana"
+#   fonts-dejavu-core        the face that fontconfig gives for the renderer's "Verdana";
+#                            tarcza reads DejaVuSans.ttf itself for PDF and SVG sheets
 # Qt's X11 and offscreen platform plugins ship in libqt6gui6 on Debian 12;
 # its Wayland plugin is recommended (without it a Wayland desktop runs the
 # window through XWayland).

@@ -1,5 +1,7 @@
 #include "renderer/sheet_canvas.h"
 
+#include "renderer/truetype.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -48,22 +50,8 @@ QFont sheetFont(double pixelSize)
     return font;
 }
 
-// The typeface's metrics as fractions of its em.
-struct TypefaceShape {
-    double capHeight;
-    double advance(const QString& text) const
-    {
-        return QFontMetricsF(sheetFont(reference)).horizontalAdvance(text) / reference;
-    }
-    static constexpr double reference = 1000;
-};
-
-TypefaceShape typefaceShape()
-{
-    static const double capHeight =
-        QFontMetricsF(sheetFont(TypefaceShape::reference)).capHeight() / TypefaceShape::reference;
-    return {capHeight};
-}
+// The painter's typeface at this size measures it as a fraction of its em.
+constexpr double referenceEm = 1000;
 
 // The innermost zone of some faces is a dot, not a ring.
 bool isDot(const Face& face, std::size_t zone) { return zone == 0 && face.centreDot; }
@@ -87,8 +75,7 @@ void drawFace(const Face& face, QPointF centre, SheetCanvas& canvas)
         canvas.Circle(centre, radius, std::min(face.lineWidthMm, radius), lineColour(radius));
     }
 
-    const TypefaceShape shape = typefaceShape();
-    const double em = face.labelSizeMm / shape.capHeight;
+    const double em = face.labelSizeMm / canvas.CapHeight();
     for (std::size_t i = 0; i < face.zones.size(); ++i) {
         const int points = face.zones[i].points;
         if (std::find(face.numberedRings.begin(), face.numberedRings.end(), points) == face.numberedRings.end())
@@ -129,9 +116,8 @@ void drawMarks(const SheetLayout& layout, SheetCanvas& canvas)
     canvas.Text(QPointF(x + checkBarMm + 3, y + barLabelBaselineMm), barLabelEmMm, false, MillimetreText(checkBarMm),
                 dark);
 
-    const TypefaceShape shape = typefaceShape();
     double em = marginEmMm;
-    const double width = shape.advance(layout.marginText) * em;
+    const double width = canvas.Advance(layout.marginText) * em;
     if (width > strip.width())
         em = std::max(smallestMarginEmMm, em * strip.width() / width);
     canvas.Text(QPointF(x, strip.bottom() - marginBaselineFromFootMm), em, false, layout.marginText, dark);
@@ -163,6 +149,15 @@ QByteArray colourText(QColor colour) { return colour.name(QColor::HexRgb).toLati
 } // namespace
 
 QString SheetTypeface() { return QStringLiteral("DejaVu Sans"); }
+
+const TrueTypeFont* SheetTypefaceFile(QString& error)
+{
+    static const std::unique_ptr<TrueTypeFont> font =
+        TrueTypeFont::Load(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    if (!font)
+        error = QStringLiteral("nie ma czcionki DejaVu Sans (pakiet fonts-dejavu-core)");
+    return font.get();
+}
 
 void DrawSheet(const SheetLayout& layout, SheetCanvas& canvas)
 {
@@ -222,7 +217,24 @@ void PainterSheetCanvas::Text(QPointF baseline, double emMm, bool centred, const
     painter_.drawText(at, text);
 }
 
-SvgSheetCanvas::SvgSheetCanvas(double widthMm, double heightMm) : width_(widthMm), height_(heightMm) {}
+double PainterSheetCanvas::CapHeight() const
+{
+    static const double capHeight = QFontMetricsF(sheetFont(referenceEm)).capHeight() / referenceEm;
+    return capHeight;
+}
+
+double PainterSheetCanvas::Advance(const QString& text) const
+{
+    return QFontMetricsF(sheetFont(referenceEm)).horizontalAdvance(text) / referenceEm;
+}
+
+SvgSheetCanvas::SvgSheetCanvas(double widthMm, double heightMm, const TrueTypeFont& font)
+    : font_(font), width_(widthMm), height_(heightMm)
+{}
+
+double SvgSheetCanvas::CapHeight() const { return double(font_.CapHeight()) / font_.UnitsPerEm(); }
+
+double SvgSheetCanvas::Advance(const QString& text) const { return font_.TextAdvance(text); }
 
 void SvgSheetCanvas::Disc(QPointF centre, double radius, QColor colour)
 {

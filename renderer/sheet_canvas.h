@@ -1,6 +1,6 @@
 // Drawing a sheet of faces: the few shapes a face and its marks are made of,
-// in millimetres, and the surfaces that take them: a QPainter (PDF pages,
-// pictures, printer pages) and an SVG document.
+// in millimetres, and the surfaces that take them: a QPainter (pictures,
+// printer pages), an SVG document and a PDF document (pdf_sheet_canvas.h).
 #pragma once
 
 #include "renderer/sheet.h"
@@ -30,16 +30,28 @@ public:
     // `baseline.y()`, starting at `baseline.x()` or, when `centred`, centred
     // on it.
     virtual void Text(QPointF baseline, double emMm, bool centred, const QString& text, QColor colour) = 0;
+    // The typeface's cap height and the advance of a line of `text` as the
+    // surface sets it, as fractions of the em.
+    virtual double CapHeight() const = 0;
+    virtual double Advance(const QString& text) const = 0;
 };
+
+class TrueTypeFont;
 
 // The typeface of every text on a sheet.
 QString SheetTypeface();
+
+// The sheets' typeface read from its file (DejaVu Sans, the package
+// fonts-dejavu-core), once a process; null with `error` set when it is not
+// there.
+const TrueTypeFont* SheetTypefaceFile(QString& error);
 
 // Draws the sheet: a white page, each face at its centre, and the marks.
 void DrawSheet(const SheetLayout& layout, SheetCanvas& canvas);
 
 // Draws on a painter whose device has `unitsPerMm` units to the millimetre
-// both ways, the origin at the sheet's top-left corner. Antialiased.
+// both ways, the origin at the sheet's top-left corner. Antialiased. Texts
+// are set by the font system (fontconfig's DejaVu Sans).
 class PainterSheetCanvas : public SheetCanvas {
 public:
     PainterSheetCanvas(QPainter& painter, double unitsPerMm);
@@ -47,6 +59,8 @@ public:
     void Circle(QPointF centre, double radius, double width, QColor colour) override;
     void Rectangle(const QRectF& rectangle, QColor colour) override;
     void Text(QPointF baseline, double emMm, bool centred, const QString& text, QColor colour) override;
+    double CapHeight() const override;
+    double Advance(const QString& text) const override;
 
 private:
     QPainter& painter_;
@@ -56,18 +70,21 @@ private:
 };
 
 // Collects an SVG document of `widthMm` x `heightMm`, its user unit the
-// millimetre.
+// millimetre. Its texts are measured with `font`, the typeface's file.
 class SvgSheetCanvas : public SheetCanvas {
 public:
-    SvgSheetCanvas(double widthMm, double heightMm);
+    SvgSheetCanvas(double widthMm, double heightMm, const TrueTypeFont& font);
     void Disc(QPointF centre, double radius, QColor colour) override;
     void Circle(QPointF centre, double radius, double width, QColor colour) override;
     void Rectangle(const QRectF& rectangle, QColor colour) override;
     void Text(QPointF baseline, double emMm, bool centred, const QString& text, QColor colour) override;
+    double CapHeight() const override;
+    double Advance(const QString& text) const override;
     // The finished document.
     QByteArray Document() const;
 
 private:
+    const TrueTypeFont& font_;
     QByteArray body_;
     double width_, height_;
 };

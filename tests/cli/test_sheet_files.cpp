@@ -9,6 +9,10 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -19,10 +23,10 @@ struct Run {
     QByteArray out, err;
 };
 
-Run tarcza(const QStringList& arguments)
+Run program(const QString& name, const QStringList& arguments)
 {
     QProcess process;
-    process.start(qEnvironmentVariable("TARCZA_CLI"), arguments);
+    process.start(name, arguments);
     Run run;
     if (!process.waitForFinished(120000))
         return run;
@@ -31,6 +35,55 @@ Run tarcza(const QStringList& arguments)
     run.err = process.readAllStandardError();
     return run;
 }
+
+Run tarcza(const QStringList& arguments) { return program(qEnvironmentVariable("TARCZA_CLI"), arguments); }
+
+// The PDF's page as poppler draws it at `dotsPerInch`; null when it fails
+// or says anything, as it does of a broken file.
+QImage popplerPage(const QString& pdf, int dotsPerInch)
+{
+    const QString base = pdf + QStringLiteral("-page");
+    const Run run =
+        program(QStringLiteral("pdftocairo"), {"-png", "-singlefile", "-r", QString::number(dotsPerInch), pdf, base});
+    if (run.exitCode != 0 || !run.err.isEmpty()) {
+        qWarning("pdftocairo: %s", run.err.constData());
+        return {};
+    }
+    return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The places along the line from `from` to `to` (in mm on the page) where
+// the picture turns from dark to light or back, in mm from `from`.
+QList<double> edgesAlong(const QImage& page, double perMm, QPointF from, QPointF to)
+{
+    QList<double> edges;
+    const QPointF along = to - from;
+    const double length = std::hypot(along.x(), along.y());
+    const double step = 0.25 / perMm;
+    bool wasDark = false;
+    for (double t = 0; t <= length; t += step) {
+        const QPointF p = (from + along * (t / length)) * perMm;
+        const int x = std::clamp(int(p.x()), 0, page.width() - 1), y = std::clamp(int(p.y()), 0, page.height() - 1);
+        const bool dark = qGray(page.pixel(x, y)) < 128;
+        if (t > 0 && dark != wasDark)
+            edges << t;
+        wasDark = dark;
+    }
+    return edges;
+}
+
+double nearest(const QList<double>& values, double to)
+{
+    double best = std::numeric_limits<double>::infinity();
+    for (double v : values)
+        if (std::abs(v - to) < std::abs(best - to))
+            best = v;
+    return best;
+}
+
+const QString rifleMargin = QStringLiteral(
+    "issf-10m-air-rifle (ISSF, karabin pneumatyczny 10 m) · ISSF Rule Book, Edition 2017 (second print V1.1), "
+    "General Technical Rules, rule 6.3.4.3 (10 m Air Rifle Target) · średnica zewnętrzna 45,5 mm");
 
 QByteArray contents(const QString& path)
 {
@@ -98,6 +151,91 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("100 mm")) && text.contains(QStringLiteral("issf-10m-air-rifle")) &&
                      text.contains(QStringLiteral("8")),
                  qPrintable(text));
+    }
+
+    // Drawn by another program, the rings are at their true diameters:
+    // the air rifle's outer ring and black area along the page's diagonal,
+    // through the face's centre, at 50 pixels to the millimetre.
+    void pdfRingsAtTrueSize()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("t.pdf");
+        QCOMPARE(tarcza({"--face", "issf-10m-air-rifle", "--paper", "60x60mm", "--no-marks", "-o", file}).exitCode, 0);
+        const QImage page = popplerPage(file, 1270);
+        QVERIFY2(std::abs(page.width() - 3000) <= 1 && std::abs(page.height() - 3000) <= 1, // poppler rounds up
+                 qPrintable(QStringLiteral("%1 x %2").arg(page.width()).arg(page.height())));
+        const QList<double> edges = edgesAlong(page, 50, QPointF(0, 0), QPointF(60, 60));
+        QVERIFY(edges.size() >= 4);
+        const double outer = edges.back() - edges.front(), centre = (edges.back() + edges.front()) / 2;
+        QVERIFY2(std::abs(centre - 30 * std::numbers::sqrt2) < 0.05, qPrintable(QString::number(centre)));
+        QVERIFY2(std::abs(outer - 45.5) < 0.05, qPrintable(QString::number(outer)));
+        const double black = nearest(edges, centre + 15.25) - nearest(edges, centre - 15.25);
+        QVERIFY2(std::abs(black - 30.5) < 0.05, qPrintable(QString::number(black)));
+    }
+
+    // The PDF's page as poppler draws it is the page the program paints:
+    // faces, bar and margin line in the same places, the right way up.
+    void pdfAsThePaintedSheet()
+    {
+        QTemporaryDir dir;
+        const QStringList sheet = rifleSheet + QStringList{"--dpi", "100"};
+        QCOMPARE(tarcza(sheet + QStringList{"-o", dir.filePath("t.pdf")}).exitCode, 0);
+        QCOMPARE(tarcza(sheet + QStringList{"-o", dir.filePath("t.png")}).exitCode, 0);
+        const QImage pdf = popplerPage(dir.filePath("t.pdf"), 100);
+        const QImage png = QImage(dir.filePath("t.png")).convertToFormat(QImage::Format_Grayscale8);
+        // Poppler rounds the page up to whole pixels, the picture to the nearest.
+        QVERIFY(std::abs(pdf.width() - png.width()) <= 1 && std::abs(pdf.height() - png.height()) <= 1);
+        // Compared a square of 4 x 4 pixels (1 mm) at a time: one antialiased
+        // edge or hinted letter a pixel off moves its average a little, a
+        // shape out of place moves it a lot.
+        constexpr int cell = 4;
+        qsizetype cells = 0, differ = 0;
+        for (int top = 0; top + cell <= std::min(png.height(), pdf.height()); top += cell)
+            for (int left = 0; left + cell <= std::min(png.width(), pdf.width()); left += cell) {
+                int sum = 0;
+                for (int y = top; y < top + cell; ++y)
+                    for (int x = left; x < left + cell; ++x)
+                        sum += qGray(pdf.pixel(x, y)) - qGray(png.pixel(x, y));
+                differ += std::abs(sum) > 96 * cell * cell;
+                ++cells;
+            }
+        QVERIFY2(differ <= cells / 10000, qPrintable(QString::number(differ)));
+    }
+
+    // The typeface is in the file, a subset of it, and the texts are text
+    // that other programs read back as written, Polish letters too.
+    void pdfTextAndFont()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("t.pdf");
+        QCOMPARE(tarcza(rifleSheet + QStringList{"-o", file}).exitCode, 0);
+        const Run fonts = program(QStringLiteral("pdffonts"), {file});
+        QCOMPARE(fonts.exitCode, 0);
+        QCOMPARE(fonts.err, QByteArray());
+        const QStringList fontLines = QString::fromUtf8(fonts.out).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(fontLines.size(), 3); // the heading, its rule and the one font
+        static const QRegularExpression subset(
+            QStringLiteral("^[A-Z]{6}\\+DejaVuSans +CID TrueType +Identity-H +yes +yes +yes "));
+        QVERIFY2(subset.match(fontLines[2]).hasMatch(), qPrintable(fontLines[2]));
+
+        const QStringList lines = pdfText(file).split(u'\n');
+        QVERIFY2(lines.contains(rifleMargin), qPrintable(lines.join(u'\n')));
+        QVERIFY(lines.contains(QStringLiteral("100 mm")));
+        for (const char* number : {"1", "2", "3", "4", "5", "6", "7", "8"})
+            QVERIFY2(lines.filter(QRegularExpression(QStringLiteral("(^| )%1( |$)").arg(number))).size() > 0,
+                     qPrintable(number));
+
+        const Run info = program(QStringLiteral("pdfinfo"), {file});
+        QCOMPARE(info.exitCode, 0);
+        QCOMPARE(info.err, QByteArray());
+        const QString infoText = QString::fromUtf8(info.out);
+        const auto field = [&](const QString& name) {
+            const QRegularExpression line(QStringLiteral("^%1: +(.*)$").arg(name), QRegularExpression::MultilineOption);
+            return line.match(infoText).captured(1);
+        };
+        QCOMPARE(field(QStringLiteral("Title")), rifleMargin);
+        QCOMPARE(field(QStringLiteral("Creator")), QStringLiteral("Brovik - rysownik tarcz"));
+        QCOMPARE(field(QStringLiteral("Pages")), QStringLiteral("1"));
     }
 
     void svgInMillimetres()

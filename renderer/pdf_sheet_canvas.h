@@ -1,0 +1,46 @@
+// A sheet as a one-page vector PDF of its own making: the page the paper
+// exactly, shapes as filled paths, texts as text in the sheets' typeface,
+// embedded as a subset of its TrueType file. Needs no font system and no
+// Qt Gui application.
+#pragma once
+
+#include "renderer/sheet_canvas.h"
+#include "renderer/truetype.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace renderer {
+
+class PdfSheetCanvas : public SheetCanvas {
+public:
+    PdfSheetCanvas(double widthMm, double heightMm, const TrueTypeFont& font);
+    void Disc(QPointF centre, double radius, QColor colour) override;
+    void Circle(QPointF centre, double radius, double width, QColor colour) override;
+    void Rectangle(const QRectF& rectangle, QColor colour) override;
+    void Text(QPointF baseline, double emMm, bool centred, const QString& text, QColor colour) override;
+    double CapHeight() const override;
+    double Advance(const QString& text) const override;
+    // The finished document, with `title` and `creator` in its information.
+    QByteArray Document(const QString& title, const QString& creator) const;
+
+private:
+    void setColour(QColor colour);
+    void point(double xMm, double yMm);
+    void circle(QPointF centre, double radius);
+
+    const TrueTypeFont& font_;
+    double width_, height_;
+    QByteArray content_;
+    QRgb colour_ = 0; // the fill colour set last (black at first)
+    // The glyphs shown, by the numbers the text uses (the subset's): the
+    // missing glyph first. Each with the characters it stands for.
+    std::vector<std::uint16_t> glyphs_{0};
+    std::vector<QString> characters_{QString()};
+    std::vector<std::uint16_t> numberOf_; // by glyph: its number, 0 when not shown yet
+};
+
+} // namespace renderer
