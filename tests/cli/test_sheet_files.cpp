@@ -1,5 +1,7 @@
 // tarcza writing sheets of faces, run for real: the files' sizes as other
 // programs read them, the refusals, and files written whole or not at all.
+#include "tests/support/pictures.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -50,35 +52,6 @@ QImage popplerPage(const QString& pdf, int dotsPerInch)
         return {};
     }
     return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
-}
-
-// The places along the line from `from` to `to` (in mm on the page) where
-// the picture turns from dark to light or back, in mm from `from`.
-QList<double> edgesAlong(const QImage& page, double perMm, QPointF from, QPointF to)
-{
-    QList<double> edges;
-    const QPointF along = to - from;
-    const double length = std::hypot(along.x(), along.y());
-    const double step = 0.25 / perMm;
-    bool wasDark = false;
-    for (double t = 0; t <= length; t += step) {
-        const QPointF p = (from + along * (t / length)) * perMm;
-        const int x = std::clamp(int(p.x()), 0, page.width() - 1), y = std::clamp(int(p.y()), 0, page.height() - 1);
-        const bool dark = qGray(page.pixel(x, y)) < 128;
-        if (t > 0 && dark != wasDark)
-            edges << t;
-        wasDark = dark;
-    }
-    return edges;
-}
-
-double nearest(const QList<double>& values, double to)
-{
-    double best = std::numeric_limits<double>::infinity();
-    for (double v : values)
-        if (std::abs(v - to) < std::abs(best - to))
-            best = v;
-    return best;
 }
 
 const QString rifleMargin = QStringLiteral(
@@ -164,12 +137,12 @@ private slots:
         const QImage page = popplerPage(file, 1270);
         QVERIFY2(std::abs(page.width() - 3000) <= 1 && std::abs(page.height() - 3000) <= 1, // poppler rounds up
                  qPrintable(QStringLiteral("%1 x %2").arg(page.width()).arg(page.height())));
-        const QList<double> edges = edgesAlong(page, 50, QPointF(0, 0), QPointF(60, 60));
+        const QList<double> edges = testsupport::EdgesAlong(page, 50, QPointF(0, 0), QPointF(60, 60));
         QVERIFY(edges.size() >= 4);
         const double outer = edges.back() - edges.front(), centre = (edges.back() + edges.front()) / 2;
         QVERIFY2(std::abs(centre - 30 * std::numbers::sqrt2) < 0.05, qPrintable(QString::number(centre)));
         QVERIFY2(std::abs(outer - 45.5) < 0.05, qPrintable(QString::number(outer)));
-        const double black = nearest(edges, centre + 15.25) - nearest(edges, centre - 15.25);
+        const double black = testsupport::Nearest(edges, centre + 15.25) - testsupport::Nearest(edges, centre - 15.25);
         QVERIFY2(std::abs(black - 30.5) < 0.05, qPrintable(QString::number(black)));
     }
 

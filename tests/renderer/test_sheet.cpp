@@ -3,6 +3,7 @@
 #include "renderer/face.h"
 #include "renderer/sheet.h"
 #include "renderer/sheet_canvas.h"
+#include "tests/support/pictures.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -55,28 +56,10 @@ QList<double> edgesAlong(const SheetLayout& layout, double angle, double from, d
         renderer::PainterSheetCanvas canvas(painter, perMm);
         renderer::DrawSheet(layout, canvas);
     }
-    QList<double> edges;
-    const double step = 0.25 / perMm;
-    bool wasDark = false;
-    for (double t = from; t <= to; t += step) {
-        const QPointF p = (centre + t * along - window.topLeft()) * perMm;
-        const int x = std::clamp(int(p.x()), 0, picture.width() - 1),
-                  y = std::clamp(int(p.y()), 0, picture.height() - 1);
-        const bool dark = qGray(picture.pixel(x, y)) < 128;
-        if (t > from && dark != wasDark)
-            edges << t;
-        wasDark = dark;
-    }
+    QList<double> edges = testsupport::EdgesAlong(picture, perMm, a - window.topLeft(), b - window.topLeft());
+    for (double& edge : edges)
+        edge += from;
     return edges;
-}
-
-double nearest(const QList<double>& values, double to)
-{
-    double best = std::numeric_limits<double>::infinity();
-    for (double v : values)
-        if (std::abs(v - to) < std::abs(best - to))
-            best = v;
-    return best;
 }
 
 } // namespace
@@ -129,7 +112,7 @@ private slots:
         const double r = diameter / 2;
         for (double angle : {std::numbers::pi / 4, std::numbers::pi / 8}) {
             const QList<double> edges = edgesAlong(layout, angle, std::max(0.0, r - 0.6), r + 0.6);
-            const double found = nearest(edges, r);
+            const double found = testsupport::Nearest(edges, r);
             QVERIFY2(std::abs(found - r) <= 0.02,
                      qPrintable(QStringLiteral("edge at radius %1 mm, not %2 mm (%3 degrees)")
                                     .arg(found)
@@ -233,8 +216,9 @@ private slots:
         QVERIFY(layout.marginText.contains(QStringLiteral("20,5 mm")));
         // Drawn at the reduced size.
         const double r = 20.5 / 2;
-        QVERIFY(std::abs(nearest(edgesAlong(alone(layout.face), std::numbers::pi / 4, r - 0.6, r + 0.6), r) - r) <=
-                0.02);
+        QVERIFY(
+            std::abs(testsupport::Nearest(edgesAlong(alone(layout.face), std::numbers::pi / 4, r - 0.6, r + 0.6), r) -
+                     r) <= 0.02);
     }
 
     // The check bar is 100 mm from the outer edge of one end to the other's.

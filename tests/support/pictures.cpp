@@ -2,6 +2,10 @@
 
 #include "renderer/drawtarget.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace testsupport {
 
 QImage RenderWithSideAndSpacing(std::int32_t side, std::int32_t spacing)
@@ -54,6 +58,34 @@ QRect InkBounds(const QImage& image, const QRect& area, platform::TColor backgro
     if (left > right)
         return {};
     return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+QList<double> EdgesAlong(const QImage& picture, double perMm, QPointF from, QPointF to)
+{
+    QList<double> edges;
+    const QPointF along = to - from;
+    const double length = std::hypot(along.x(), along.y());
+    const double step = 0.25 / perMm;
+    bool wasDark = false;
+    for (double t = 0; t <= length; t += step) {
+        const QPointF p = (from + along * (t / length)) * perMm;
+        const int x = std::clamp(int(p.x()), 0, picture.width() - 1);
+        const int y = std::clamp(int(p.y()), 0, picture.height() - 1);
+        const bool dark = qGray(picture.pixel(x, y)) < 128;
+        if (t > 0 && dark != wasDark)
+            edges << t;
+        wasDark = dark;
+    }
+    return edges;
+}
+
+double Nearest(const QList<double>& values, double to)
+{
+    double best = std::numeric_limits<double>::infinity();
+    for (double v : values)
+        if (std::abs(v - to) < std::abs(best - to))
+            best = v;
+    return best;
 }
 
 } // namespace testsupport

@@ -5,6 +5,8 @@
 #include "platform/graphics/colours.h"
 
 #include <QImage>
+#include <QList>
+#include <QPointF>
 #include <QRect>
 
 #include <cstdint>
@@ -27,5 +29,13 @@ QImage RenderWithSideAndSpacing(std::int32_t side, std::int32_t spacing);
 
 // The smallest rectangle holding every pixel inside `area` that differs from `background`.
 QRect InkBounds(const QImage& image, const QRect& area, platform::TColor background);
+
+// The places along the line from `from` to `to` (in mm on a picture of
+// `perMm` pixels to the millimetre) where it turns from dark to light or
+// back, in mm from `from`, sampled every quarter pixel.
+QList<double> EdgesAlong(const QImage& picture, double perMm, QPointF from, QPointF to);
+
+// The value of `values` nearest to `to`; infinity when there is none.
+double Nearest(const QList<double>& values, double to);
 
 } // namespace testsupport
