@@ -3,7 +3,8 @@
 // SVG, and the 600 dpi picture with its PNG.
 //
 //   build/bench/bench_sheet --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
-#include "cli/sheet_output.h"
+#include "cli/sheet_picture.h"
+#include "cli/sheets.h"
 #include "platform/files/png.h"
 #include "renderer/face.h"
 #include "renderer/sheet.h"

@@ -1,30 +1,48 @@
 // tarcza: renders a shooting target without a window, as PNG, PDF or SVG.
+//
+// The program itself needs only Qt Core: the options, the list of faces and
+// the vector sheets (PDF, SVG) start and finish without Qt Gui. Everything
+// painted (the pixel target, the pictures of sheets) is done by the painting
+// module (paint_module.cpp), loaded only then, with Qt Gui and the font
+// system behind it.
+#include "cli/console.h"
 #include "cli/options.h"
-#include "cli/render.h"
+#include "cli/sheets.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
-#include <cstdio>
-#include <memory>
+#include <dlfcn.h>
 
 namespace {
 
-// Qt's note that a login session's runtime folder is missing (as under cron
-// or sudo) is not the program's to report: it needs no such folder.
-QtMessageHandler qtHandler = nullptr;
-void quietRuntimeFolder(QtMsgType type, const QMessageLogContext& context, const QString& message)
+// Where the painting module is: beside the program in the build tree, in
+// the program's library folder once installed.
+QStringList modulePlaces()
 {
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
-        return;
-    qtHandler(type, context, message);
+    const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    return {folder + QStringLiteral("/" TARCZA_PAINT_MODULE),
+            folder + QStringLiteral("/../" TARCZA_MODULE_SUBDIR "/" TARCZA_PAINT_MODULE)};
 }
 
-void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
-
-int fail(int code, const QString& error)
+int paint(int argc, char** argv)
 {
-    print(stderr, QStringLiteral("tarcza: %1\n").arg(error));
-    return code;
+    QString tried;
+    for (const QString& place : modulePlaces()) {
+        if (!QFileInfo::exists(place))
+            continue;
+        void* module = ::dlopen(QFile::encodeName(place).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (module == nullptr)
+            return cli::Fail(1, QStringLiteral("nie można wczytać modułu rysowania %1: %2")
+                                    .arg(place, QString::fromLocal8Bit(::dlerror())));
+        using Entry = int (*)(int, char**);
+        const auto entry = reinterpret_cast<Entry>(::dlsym(module, "tarcza_paint_main"));
+        if (entry == nullptr)
+            return cli::Fail(1, QStringLiteral("moduł rysowania %1 nie jest modułem tarczy").arg(place));
+        return entry(argc, argv);
+    }
+    return cli::Fail(1, QStringLiteral("nie ma modułu rysowania (%1)").arg(modulePlaces().join(QStringLiteral(", "))));
 }
 
 } // namespace
@@ -37,43 +55,33 @@ int main(int argc, char** argv)
     const cli::ParseResult parsed = cli::ParseOptions(arguments);
     switch (parsed.action) {
     case cli::ParseResult::Action::Help:
-        print(stdout, cli::HelpText());
+        cli::Print(stdout, cli::HelpText());
         return 0;
     case cli::ParseResult::Action::Version:
-        print(stdout, QStringLiteral("tarcza " TARCZA_VERSION "\n"));
+        cli::Print(stdout, QStringLiteral("tarcza " TARCZA_VERSION "\n"));
         return 0;
     case cli::ParseResult::Action::Error:
-        return fail(2, parsed.error + QStringLiteral("\nOpis opcji: tarcza --help"));
+        return cli::Fail(2, parsed.error + QStringLiteral("\nOpis opcji: tarcza --help"));
     case cli::ParseResult::Action::ListFaces:
     case cli::ParseResult::Action::Render:
         break;
     }
-    qtHandler = qInstallMessageHandler(quietRuntimeFolder);
-    int qtArgc = 1; // Qt's own options are not read from the command line
-    // Pictures are painted, with the font system's typeface; the vector
-    // sheets and the list of faces need only the data folders, and start
-    // faster without Qt Gui's start-up.
+    cli::QuietenRuntimeFolderNote();
     const cli::RenderOptions& o = parsed.options;
-    const bool painted =
-        parsed.action == cli::ParseResult::Action::Render && (!o.sheet || cli::FormatOf(o) == cli::OutputFormat::Png);
-    std::unique_ptr<QCoreApplication> application;
-    if (painted) {
-        // No window is ever shown: render without a display unless told otherwise.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QGuiApplication>(qtArgc, argv);
-    } else {
-        application = std::make_unique<QCoreApplication>(qtArgc, argv);
-    }
+    if (parsed.action == cli::ParseResult::Action::Render && (!o.sheet || cli::FormatOf(o) == cli::OutputFormat::Png))
+        return paint(argc, argv);
+
+    int qtArgc = 1; // Qt's own options are not read from the command line
+    QCoreApplication application(qtArgc, argv);
     QString error;
     if (parsed.action == cli::ParseResult::Action::ListFaces) {
         QString list;
         if (!cli::FaceList(list, error))
-            return fail(1, error);
-        print(stdout, list);
+            return cli::Fail(1, error);
+        cli::Print(stdout, list);
         return 0;
     }
-    if (const int code = cli::RenderToFile(parsed.options, error); code != 0)
-        return fail(code, error);
+    if (const int code = cli::RenderVectorSheet(o, error); code != 0)
+        return cli::Fail(code, error);
     return 0;
 }

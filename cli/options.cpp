@@ -1,5 +1,7 @@
 #include "cli/options.h"
 
+#include "platform/base/sysutils.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>

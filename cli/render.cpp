@@ -1,16 +1,14 @@
 #include "cli/render.h"
 
-#include "cli/sheet_output.h"
+#include "cli/sheet_picture.h"
+#include "cli/sheets.h"
 
 #include "platform/base/apptitle.h"
 #include "platform/files/output_file.h"
 #include "platform/files/png.h"
 #include "platform/files/raster_pdf.h"
 #include "renderer/drawtarget.h"
-#include "renderer/face.h"
 #include "renderer/texts.h"
-
-#include <algorithm>
 
 namespace cli {
 namespace {
@@ -43,28 +41,10 @@ int renderTarget(const RenderOptions& o, QString& error)
 
 int renderSheet(const RenderOptions& o, QString& error)
 {
-    const SheetOptions& s = *o.sheet;
-    std::optional<renderer::Face> face;
-    if (!s.faceFile.isEmpty()) {
-        face = renderer::LoadFaceFile(s.faceFile, error);
-        if (!face)
-            return 1;
-    } else {
-        face = renderer::BuiltInFace(s.faceName, error);
-        if (!face)
-            return 2;
-    }
-    renderer::SheetRequest request;
-    request.paper = s.paper;
-    request.count = s.count;
-    request.marks = s.marks;
-    request.reduction = s.reduction;
-    const auto laidOut = renderer::LayOutSheet(*face, request);
-    if (const QString* refusal = std::get_if<QString>(&laidOut)) {
-        error = *refusal;
-        return 1;
-    }
-    return WriteSheet(std::get<renderer::SheetLayout>(laidOut), FormatOf(o), o.dpi, o.output, error) ? 0 : 1;
+    renderer::SheetLayout layout;
+    if (const int code = LaySheet(*o.sheet, layout, error); code != 0)
+        return code;
+    return WriteSheet(layout, FormatOf(o), o.dpi, o.output, error) ? 0 : 1;
 }
 
 } // namespace
@@ -73,24 +53,6 @@ int RenderToFile(const RenderOptions& o, QString& error)
 {
     platform::SetApplicationTitle(renderer::ApplicationTitleText());
     return o.sheet ? renderSheet(o, error) : renderTarget(o, error);
-}
-
-bool FaceList(QString& list, QString& error)
-{
-    const auto faces = renderer::BuiltInFaces(error);
-    if (!faces)
-        return false;
-    qsizetype nameWidth = 0, sizeWidth = 0;
-    for (const renderer::Face& face : *faces) {
-        nameWidth = std::max(nameWidth, face.name.size());
-        sizeWidth = std::max(sizeWidth, renderer::MillimetreText(face.OuterDiameterMm()).size());
-    }
-    list.clear();
-    for (const renderer::Face& face : *faces)
-        list += face.name.leftJustified(nameWidth + 2) +
-                renderer::MillimetreText(face.OuterDiameterMm()).rightJustified(sizeWidth) + QStringLiteral("  ") +
-                face.source + QLatin1Char('\n');
-    return true;
 }
 
 } // namespace cli

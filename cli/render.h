@@ -12,8 +12,4 @@ namespace cli {
 // failure `error` says why.
 int RenderToFile(const RenderOptions& options, QString& error);
 
-// The text of --list-faces: a line for each built-in face with its outer
-// diameter and source; false with `error` set when they cannot be read.
-bool FaceList(QString& list, QString& error);
-
 } // namespace cli

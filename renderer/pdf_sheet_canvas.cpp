@@ -119,9 +119,9 @@ PdfSheetCanvas::PdfSheetCanvas(double widthMm, double heightMm, const TrueTypeFo
     content_.reserve(1 << 17);
 }
 
-void PdfSheetCanvas::setColour(QColor colour)
+void PdfSheetCanvas::setColour(QRgb colour)
 {
-    const QRgb rgb = colour.rgb();
+    const QRgb rgb = colour;
     if (rgb == colour_)
         return;
     colour_ = rgb;
@@ -161,14 +161,14 @@ void PdfSheetCanvas::circle(QPointF centre, double radius)
     content_ += "h\n";
 }
 
-void PdfSheetCanvas::Disc(QPointF centre, double radius, QColor colour)
+void PdfSheetCanvas::Disc(QPointF centre, double radius, QRgb colour)
 {
     setColour(colour);
     circle(centre, radius);
     content_ += "f\n";
 }
 
-void PdfSheetCanvas::Circle(QPointF centre, double radius, double width, QColor colour)
+void PdfSheetCanvas::Circle(QPointF centre, double radius, double width, QRgb colour)
 {
     if (width >= radius) {
         Disc(centre, radius, colour);
@@ -181,7 +181,7 @@ void PdfSheetCanvas::Circle(QPointF centre, double radius, double width, QColor 
     content_ += "f*\n";
 }
 
-void PdfSheetCanvas::Rectangle(const QRectF& rectangle, QColor colour)
+void PdfSheetCanvas::Rectangle(const QRectF& rectangle, QRgb colour)
 {
     setColour(colour);
     point(rectangle.left(), rectangle.bottom());
@@ -191,7 +191,7 @@ void PdfSheetCanvas::Rectangle(const QRectF& rectangle, QColor colour)
     content_ += " re f\n";
 }
 
-void PdfSheetCanvas::Text(QPointF baseline, double emMm, bool centred, const QString& text, QColor colour)
+void PdfSheetCanvas::Text(QPointF baseline, double emMm, bool centred, const QString& text, QRgb colour)
 {
     setColour(colour);
     double x = baseline.x();

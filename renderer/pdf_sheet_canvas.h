@@ -18,17 +18,17 @@ namespace renderer {
 class PdfSheetCanvas : public SheetCanvas {
 public:
     PdfSheetCanvas(double widthMm, double heightMm, const TrueTypeFont& font);
-    void Disc(QPointF centre, double radius, QColor colour) override;
-    void Circle(QPointF centre, double radius, double width, QColor colour) override;
-    void Rectangle(const QRectF& rectangle, QColor colour) override;
-    void Text(QPointF baseline, double emMm, bool centred, const QString& text, QColor colour) override;
+    void Disc(QPointF centre, double radius, QRgb colour) override;
+    void Circle(QPointF centre, double radius, double width, QRgb colour) override;
+    void Rectangle(const QRectF& rectangle, QRgb colour) override;
+    void Text(QPointF baseline, double emMm, bool centred, const QString& text, QRgb colour) override;
     double CapHeight() const override;
     double Advance(const QString& text) const override;
     // The finished document, with `title` and `creator` in its information.
     QByteArray Document(const QString& title, const QString& creator) const;
 
 private:
-    void setColour(QColor colour);
+    void setColour(QRgb colour);
     void point(double xMm, double yMm);
     void circle(QPointF centre, double radius);
 

@@ -2,21 +2,14 @@
 
 #include "renderer/truetype.h"
 
-#include <QFont>
-#include <QFontMetricsF>
-#include <QPaintDevice>
-#include <QPainter>
-#include <QPainterPath>
-
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace renderer {
 namespace {
 
-const QColor dark(Qt::black);
-const QColor light(Qt::white);
+constexpr QRgb dark = 0xFF000000;
+constexpr QRgb light = 0xFFFFFFFF;
 
 // Lengths this close count as equal: a ring line on the black area's edge is
 // the edge itself, not a line inside it.
@@ -33,25 +26,6 @@ constexpr double barLabelBaselineMm = 6.2;
 constexpr double marginEmMm = 2.5;
 constexpr double smallestMarginEmMm = 1.2;
 constexpr double marginBaselineFromFootMm = 1.0;
-
-// The sheets' typeface, its letters unjoined: no ligatures, so that the
-// margin line reads as it is written when a program copies its text.
-QFont sheetFont()
-{
-    QFont font(SheetTypeface());
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
-}
-
-QFont sheetFont(double pixelSize)
-{
-    QFont font = sheetFont();
-    font.setPixelSize(std::max(1, static_cast<int>(pixelSize)));
-    return font;
-}
-
-// The painter's typeface at this size measures it as a fraction of its em.
-constexpr double referenceEm = 1000;
 
 // The innermost zone of some faces is a dot, not a ring.
 bool isDot(const Face& face, std::size_t zone) { return zone == 0 && face.centreDot; }
@@ -93,7 +67,7 @@ void drawFace(const Face& face, QPointF centre, SheetCanvas& canvas)
                 inner = black;
         }
         const double middle = (outer + inner) / 2;
-        const QColor colour = middle < black ? light : dark;
+        const QRgb colour = middle < black ? light : dark;
         const QString text = QString::number(points);
         const double drop = face.labelSizeMm / 2;
         const QPointF places[] = {{centre.x() - middle, centre.y() + drop},
@@ -123,28 +97,10 @@ void drawMarks(const SheetLayout& layout, SheetCanvas& canvas)
     canvas.Text(QPointF(x, strip.bottom() - marginBaselineFromFootMm), em, false, layout.marginText, dark);
 }
 
-// A circle as 8 cubic arcs. Four arcs, as Qt's ellipses have, stray from
-// the circle by 2.7 parts in 10000 of the radius (0.13 mm on a 1 m face);
-// eight stray by 4 parts in a million (2 micrometres on that face).
-void addCircle(QPainterPath& path, QPointF centre, double radius)
-{
-    constexpr int arcs = 8;
-    constexpr double step = 2 * std::numbers::pi / arcs;
-    const double handle = 4.0 / 3.0 * std::tan(step / 4) * radius;
-    path.moveTo(centre + QPointF(radius, 0));
-    for (int i = 0; i < arcs; ++i) {
-        const double a0 = i * step, a1 = (i + 1) * step;
-        const QPointF p0 = centre + radius * QPointF(std::cos(a0), std::sin(a0));
-        const QPointF p1 = centre + radius * QPointF(std::cos(a1), std::sin(a1));
-        path.cubicTo(p0 + handle * QPointF(-std::sin(a0), std::cos(a0)),
-                     p1 - handle * QPointF(-std::sin(a1), std::cos(a1)), p1);
-    }
-    path.closeSubpath();
-}
-
 QByteArray number(double value) { return QByteArray::number(value, 'f', 4); }
 
-QByteArray colourText(QColor colour) { return colour.name(QColor::HexRgb).toLatin1(); }
+// "#rrggbb", as SVG writes a colour.
+QByteArray colourText(QRgb colour) { return '#' + QByteArray::number(colour & 0xFFFFFFu, 16).rightJustified(6, '0'); }
 
 } // namespace
 
@@ -168,66 +124,6 @@ void DrawSheet(const SheetLayout& layout, SheetCanvas& canvas)
         drawMarks(layout, canvas);
 }
 
-PainterSheetCanvas::PainterSheetCanvas(QPainter& painter, double unitsPerMm) : painter_(painter), scale_(unitsPerMm)
-{
-    painter_.setRenderHint(QPainter::Antialiasing);
-    painter_.setRenderHint(QPainter::TextAntialiasing);
-}
-
-void PainterSheetCanvas::Disc(QPointF centre, double radius, QColor colour)
-{
-    QPainterPath disc;
-    addCircle(disc, centre * scale_, radius * scale_);
-    painter_.fillPath(disc, colour);
-}
-
-void PainterSheetCanvas::Circle(QPointF centre, double radius, double width, QColor colour)
-{
-    if (width >= radius) {
-        Disc(centre, radius, colour);
-        return;
-    }
-    // The band between the two circles (the path fills odd-even).
-    QPainterPath band;
-    addCircle(band, centre * scale_, radius * scale_);
-    addCircle(band, centre * scale_, (radius - width) * scale_);
-    painter_.fillPath(band, colour);
-}
-
-void PainterSheetCanvas::Rectangle(const QRectF& rectangle, QColor colour)
-{
-    painter_.fillRect(QRectF(rectangle.topLeft() * scale_, rectangle.size() * scale_), colour);
-}
-
-void PainterSheetCanvas::Text(QPointF baseline, double emMm, bool centred, const QString& text, QColor colour)
-{
-    // A face's numbers all share one size: the font is made once for it.
-    if (emMm != fontEm_) {
-        QFont font = sheetFont();
-        // Points are 1/72 of the device's inch, which is unitsPerMm x 25.4 units.
-        font.setPointSizeF(emMm * scale_ * 72.0 / painter_.device()->logicalDpiY());
-        painter_.setFont(font);
-        metrics_.emplace(font, painter_.device());
-        fontEm_ = emMm;
-    }
-    painter_.setPen(colour);
-    QPointF at = baseline * scale_;
-    if (centred)
-        at.rx() -= metrics_->horizontalAdvance(text) / 2;
-    painter_.drawText(at, text);
-}
-
-double PainterSheetCanvas::CapHeight() const
-{
-    static const double capHeight = QFontMetricsF(sheetFont(referenceEm)).capHeight() / referenceEm;
-    return capHeight;
-}
-
-double PainterSheetCanvas::Advance(const QString& text) const
-{
-    return QFontMetricsF(sheetFont(referenceEm)).horizontalAdvance(text) / referenceEm;
-}
-
 SvgSheetCanvas::SvgSheetCanvas(double widthMm, double heightMm, const TrueTypeFont& font)
     : font_(font), width_(widthMm), height_(heightMm)
 {}
@@ -236,13 +132,13 @@ double SvgSheetCanvas::CapHeight() const { return double(font_.CapHeight()) / fo
 
 double SvgSheetCanvas::Advance(const QString& text) const { return font_.TextAdvance(text); }
 
-void SvgSheetCanvas::Disc(QPointF centre, double radius, QColor colour)
+void SvgSheetCanvas::Disc(QPointF centre, double radius, QRgb colour)
 {
     body_ += "<circle cx=\"" + number(centre.x()) + "\" cy=\"" + number(centre.y()) + "\" r=\"" + number(radius) +
              "\" fill=\"" + colourText(colour) + "\"/>\n";
 }
 
-void SvgSheetCanvas::Circle(QPointF centre, double radius, double width, QColor colour)
+void SvgSheetCanvas::Circle(QPointF centre, double radius, double width, QRgb colour)
 {
     if (width >= radius) {
         Disc(centre, radius, colour);
@@ -253,14 +149,14 @@ void SvgSheetCanvas::Circle(QPointF centre, double radius, double width, QColor 
              number(width) + "\"/>\n";
 }
 
-void SvgSheetCanvas::Rectangle(const QRectF& rectangle, QColor colour)
+void SvgSheetCanvas::Rectangle(const QRectF& rectangle, QRgb colour)
 {
     body_ += "<rect x=\"" + number(rectangle.x()) + "\" y=\"" + number(rectangle.y()) + "\" width=\"" +
              number(rectangle.width()) + "\" height=\"" + number(rectangle.height()) + "\" fill=\"" +
              colourText(colour) + "\"/>\n";
 }
 
-void SvgSheetCanvas::Text(QPointF baseline, double emMm, bool centred, const QString& text, QColor colour)
+void SvgSheetCanvas::Text(QPointF baseline, double emMm, bool centred, const QString& text, QRgb colour)
 {
     body_ += "<text x=\"" + number(baseline.x()) + "\" y=\"" + number(baseline.y()) + "\" font-size=\"" + number(emMm) +
              "\"" + (centred ? " text-anchor=\"middle\"" : "") + " fill=\"" + colourText(colour) + "\">" +

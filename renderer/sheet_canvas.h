@@ -1,19 +1,15 @@
 // Drawing a sheet of faces: the few shapes a face and its marks are made of,
-// in millimetres, and the surfaces that take them: a QPainter (pictures,
-// printer pages), an SVG document and a PDF document (pdf_sheet_canvas.h).
+// in millimetres, and the surfaces that take them: an SVG document, a PDF
+// document (pdf_sheet_canvas.h) and a QPainter (painter_sheet_canvas.h:
+// pictures, printer pages). None of it but the painter needs Qt Gui.
 #pragma once
 
 #include "renderer/sheet.h"
 
-#include <QColor>
-#include <QFontMetricsF>
 #include <QPointF>
 #include <QRectF>
+#include <QRgb>
 #include <QString>
-
-#include <optional>
-
-class QPainter;
 
 namespace renderer {
 
@@ -21,15 +17,15 @@ class SheetCanvas {
 public:
     virtual ~SheetCanvas() = default;
     // A filled disc.
-    virtual void Disc(QPointF centre, double radius, QColor colour) = 0;
+    virtual void Disc(QPointF centre, double radius, QRgb colour) = 0;
     // A circle line whose outer edge has `radius`: the band from
     // radius - width to radius.
-    virtual void Circle(QPointF centre, double radius, double width, QColor colour) = 0;
-    virtual void Rectangle(const QRectF& rectangle, QColor colour) = 0;
+    virtual void Circle(QPointF centre, double radius, double width, QRgb colour) = 0;
+    virtual void Rectangle(const QRectF& rectangle, QRgb colour) = 0;
     // Text in the sheets' typeface whose em is `emMm`, its baseline at
     // `baseline.y()`, starting at `baseline.x()` or, when `centred`, centred
     // on it.
-    virtual void Text(QPointF baseline, double emMm, bool centred, const QString& text, QColor colour) = 0;
+    virtual void Text(QPointF baseline, double emMm, bool centred, const QString& text, QRgb colour) = 0;
     // The typeface's cap height and the advance of a line of `text` as the
     // surface sets it, as fractions of the em.
     virtual double CapHeight() const = 0;
@@ -49,35 +45,15 @@ const TrueTypeFont* SheetTypefaceFile(QString& error);
 // Draws the sheet: a white page, each face at its centre, and the marks.
 void DrawSheet(const SheetLayout& layout, SheetCanvas& canvas);
 
-// Draws on a painter whose device has `unitsPerMm` units to the millimetre
-// both ways, the origin at the sheet's top-left corner. Antialiased. Texts
-// are set by the font system (fontconfig's DejaVu Sans).
-class PainterSheetCanvas : public SheetCanvas {
-public:
-    PainterSheetCanvas(QPainter& painter, double unitsPerMm);
-    void Disc(QPointF centre, double radius, QColor colour) override;
-    void Circle(QPointF centre, double radius, double width, QColor colour) override;
-    void Rectangle(const QRectF& rectangle, QColor colour) override;
-    void Text(QPointF baseline, double emMm, bool centred, const QString& text, QColor colour) override;
-    double CapHeight() const override;
-    double Advance(const QString& text) const override;
-
-private:
-    QPainter& painter_;
-    double scale_;
-    double fontEm_ = -1; // the size of the painter's font, once set
-    std::optional<QFontMetricsF> metrics_;
-};
-
 // Collects an SVG document of `widthMm` x `heightMm`, its user unit the
 // millimetre. Its texts are measured with `font`, the typeface's file.
 class SvgSheetCanvas : public SheetCanvas {
 public:
     SvgSheetCanvas(double widthMm, double heightMm, const TrueTypeFont& font);
-    void Disc(QPointF centre, double radius, QColor colour) override;
-    void Circle(QPointF centre, double radius, double width, QColor colour) override;
-    void Rectangle(const QRectF& rectangle, QColor colour) override;
-    void Text(QPointF baseline, double emMm, bool centred, const QString& text, QColor colour) override;
+    void Disc(QPointF centre, double radius, QRgb colour) override;
+    void Circle(QPointF centre, double radius, double width, QRgb colour) override;
+    void Rectangle(const QRectF& rectangle, QRgb colour) override;
+    void Text(QPointF baseline, double emMm, bool centred, const QString& text, QRgb colour) override;
     double CapHeight() const override;
     double Advance(const QString& text) const override;
     // The finished document.

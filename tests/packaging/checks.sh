@@ -167,6 +167,12 @@ cli()
     *) fail "tarcza did not write a PDF: $(file -b tarcza.pdf)" ;;
     esac
     [ "$("$exe" --help | head -n 1)" = "Użycie: tarcza [OPCJE]" ] || fail "tarcza --help does not begin with its usage line"
+    # The installed program finds its painting module (the PNG above) and
+    # does without Qt Gui itself, so that the vector sheets start quickly.
+    env -u QT_QPA_PLATFORM "$exe" --face issf-10m-air-rifle -o face.svg || fail "tarcza failed to write a sheet as SVG"
+    if readelf -d "$exe" | grep -q 'libQt6Gui'; then
+        fail "tarcza links Qt Gui itself; only its painting module should"
+    fi
     local status=0
     "$exe" --no-such-option 2>/dev/null || status=$?
     [ "$status" -eq 2 ] || fail "a bad option ends with $status, not 2"

@@ -2,7 +2,7 @@
 // sheets that fit or are refused, and faces reduced for a shorter distance.
 #include "renderer/face.h"
 #include "renderer/sheet.h"
-#include "renderer/sheet_canvas.h"
+#include "renderer/painter_sheet_canvas.h"
 #include "tests/support/pictures.h"
 
 #include <QGuiApplication>

@@ -1,11 +1,12 @@
-#include "cli/sheet_output.h"
+#include "cli/sheet_picture.h"
 
-#include "platform/base/apptitle.h"
+#include "cli/sheets.h"
+
+#include "platform/base/sysutils.h"
 #include "platform/files/output_file.h"
 #include "platform/files/png.h"
 #include "platform/raster/picture_memory.h"
-#include "renderer/pdf_sheet_canvas.h"
-#include "renderer/sheet_canvas.h"
+#include "renderer/painter_sheet_canvas.h"
 
 #include <QPainter>
 
@@ -17,38 +18,7 @@ namespace {
 // The largest picture a sheet is drawn into, in pixels.
 constexpr double largestPicture = 1u << 30;
 
-bool writeBytes(const QByteArray& bytes, QIODevice& out, QString& error)
-{
-    if (out.write(bytes) != bytes.size()) {
-        error = out.errorString();
-        return false;
-    }
-    return true;
-}
-
 } // namespace
-
-QByteArray SheetPdf(const renderer::SheetLayout& layout)
-{
-    QString error;
-    const renderer::TrueTypeFont* font = renderer::SheetTypefaceFile(error);
-    if (!font)
-        return {};
-    renderer::PdfSheetCanvas canvas(layout.paper.widthMm, layout.paper.heightMm, *font);
-    renderer::DrawSheet(layout, canvas);
-    return canvas.Document(layout.marginText, platform::ApplicationTitle());
-}
-
-QByteArray SheetSvg(const renderer::SheetLayout& layout)
-{
-    QString error;
-    const renderer::TrueTypeFont* font = renderer::SheetTypefaceFile(error);
-    if (!font)
-        return {};
-    renderer::SvgSheetCanvas canvas(layout.paper.widthMm, layout.paper.heightMm, *font);
-    renderer::DrawSheet(layout, canvas);
-    return canvas.Document();
-}
 
 QImage SheetPicture(const renderer::SheetLayout& layout, int dotsPerInch)
 {
@@ -88,12 +58,7 @@ bool WriteSheet(const renderer::SheetLayout& layout, OutputFormat format, int do
             fileName, [&](QIODevice& out, QString& why) { return platform::EncodePng(picture, dotsPerInch, out, why); },
             error);
     }
-    // The vector files measure their texts with the typeface's own file.
-    if (!renderer::SheetTypefaceFile(error))
-        return false;
-    const QByteArray document = format == OutputFormat::Pdf ? SheetPdf(layout) : SheetSvg(layout);
-    return platform::WriteWholeFile(
-        fileName, [&](QIODevice& out, QString& why) { return writeBytes(document, out, why); }, error);
+    return WriteVectorSheet(layout, format, fileName, error);
 }
 
 } // namespace cli

@@ -1,0 +1,20 @@
+// What both halves of tarcza write to the terminal.
+#pragma once
+
+#include <QString>
+
+#include <cstdio>
+
+namespace cli {
+
+void Print(std::FILE* stream, const QString& text);
+
+// Prints "tarcza: ERROR" on standard error and returns `code`.
+int Fail(int code, const QString& error);
+
+// Drops Qt's note that a login session's runtime folder is missing (as under
+// cron or sudo): the program needs no such folder, and on success it prints
+// nothing.
+void QuietenRuntimeFolderNote();
+
+} // namespace cli

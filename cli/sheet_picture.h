@@ -1,0 +1,23 @@
+// Sheets of faces as pictures: painted at a resolution that the PNG file
+// records.
+#pragma once
+
+#include "cli/options.h"
+#include "renderer/sheet.h"
+
+#include <QImage>
+#include <QString>
+
+namespace cli {
+
+// The sheet as a picture at `dotsPerInch`, the paper rounded to whole
+// pixels; a null image when there is not memory enough for it.
+QImage SheetPicture(const renderer::SheetLayout& layout, int dotsPerInch);
+
+// Writes the sheet to `fileName` ("-": standard output) in `format`: a
+// picture for PNG, else as WriteVectorSheet does; whole or not at all. On
+// failure returns false with the reason in `error`.
+bool WriteSheet(const renderer::SheetLayout& layout, OutputFormat format, int dotsPerInch, const QString& fileName,
+                QString& error);
+
+} // namespace cli

@@ -1,0 +1,42 @@
+// Sheets of faces without Qt Gui: laying one out from the options, the
+// vector files (PDF, SVG) and the list of faces. The pictures of sheets are
+// painted elsewhere (sheet_picture.h).
+#pragma once
+
+#include "cli/options.h"
+#include "renderer/sheet.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace cli {
+
+// Reads the face the options name and lays out their sheet. Returns 0, or
+// the exit code with `error` set: 1 for a faulty face file or a sheet that
+// does not fit, 2 for a built-in face that is not there.
+int LaySheet(const SheetOptions& options, renderer::SheetLayout& layout, QString& error);
+
+// The sheet as a PDF document: rings and marks as paths, numbers as text in
+// the embedded typeface. Empty when the typeface's file is not there
+// (renderer::SheetTypefaceFile).
+QByteArray SheetPdf(const renderer::SheetLayout& layout);
+
+// The sheet as an SVG document, width and height in mm, its viewBox in mm.
+// Empty when the typeface's file is not there.
+QByteArray SheetSvg(const renderer::SheetLayout& layout);
+
+// Writes the sheet as PDF or SVG to `fileName` ("-": standard output),
+// whole or not at all. On failure returns false with the reason in `error`.
+bool WriteVectorSheet(const renderer::SheetLayout& layout, OutputFormat format, const QString& fileName,
+                      QString& error);
+
+// Sets the application title (the PDF names its creator), lays out the
+// sheet and writes it as PDF or SVG; the exit code, with `error` set on
+// failure.
+int RenderVectorSheet(const RenderOptions& options, QString& error);
+
+// The text of --list-faces: a line for each built-in face with its outer
+// diameter and source; false with `error` set when they cannot be read.
+bool FaceList(QString& list, QString& error);
+
+} // namespace cli

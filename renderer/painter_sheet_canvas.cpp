@@ -1,0 +1,114 @@
+#include "renderer/painter_sheet_canvas.h"
+
+#include <QFont>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace renderer {
+namespace {
+// The sheets' typeface, its letters unjoined: no ligatures, so that the
+// margin line reads as it is written when a program copies its text.
+QFont sheetFont()
+{
+    QFont font(SheetTypeface());
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+QFont sheetFont(double pixelSize)
+{
+    QFont font = sheetFont();
+    font.setPixelSize(std::max(1, static_cast<int>(pixelSize)));
+    return font;
+}
+
+// The painter's typeface at this size measures it as a fraction of its em.
+constexpr double referenceEm = 1000;
+
+// A circle as 8 cubic arcs. Four arcs, as Qt's ellipses have, stray from
+// the circle by 2.7 parts in 10000 of the radius (0.13 mm on a 1 m face);
+// eight stray by 4 parts in a million (2 micrometres on that face).
+void addCircle(QPainterPath& path, QPointF centre, double radius)
+{
+    constexpr int arcs = 8;
+    constexpr double step = 2 * std::numbers::pi / arcs;
+    const double handle = 4.0 / 3.0 * std::tan(step / 4) * radius;
+    path.moveTo(centre + QPointF(radius, 0));
+    for (int i = 0; i < arcs; ++i) {
+        const double a0 = i * step, a1 = (i + 1) * step;
+        const QPointF p0 = centre + radius * QPointF(std::cos(a0), std::sin(a0));
+        const QPointF p1 = centre + radius * QPointF(std::cos(a1), std::sin(a1));
+        path.cubicTo(p0 + handle * QPointF(-std::sin(a0), std::cos(a0)),
+                     p1 - handle * QPointF(-std::sin(a1), std::cos(a1)), p1);
+    }
+    path.closeSubpath();
+}
+
+} // namespace
+
+PainterSheetCanvas::PainterSheetCanvas(QPainter& painter, double unitsPerMm) : painter_(painter), scale_(unitsPerMm)
+{
+    painter_.setRenderHint(QPainter::Antialiasing);
+    painter_.setRenderHint(QPainter::TextAntialiasing);
+}
+
+void PainterSheetCanvas::Disc(QPointF centre, double radius, QRgb colour)
+{
+    QPainterPath disc;
+    addCircle(disc, centre * scale_, radius * scale_);
+    painter_.fillPath(disc, QColor::fromRgb(colour));
+}
+
+void PainterSheetCanvas::Circle(QPointF centre, double radius, double width, QRgb colour)
+{
+    if (width >= radius) {
+        Disc(centre, radius, colour);
+        return;
+    }
+    // The band between the two circles (the path fills odd-even).
+    QPainterPath band;
+    addCircle(band, centre * scale_, radius * scale_);
+    addCircle(band, centre * scale_, (radius - width) * scale_);
+    painter_.fillPath(band, QColor::fromRgb(colour));
+}
+
+void PainterSheetCanvas::Rectangle(const QRectF& rectangle, QRgb colour)
+{
+    painter_.fillRect(QRectF(rectangle.topLeft() * scale_, rectangle.size() * scale_), QColor::fromRgb(colour));
+}
+
+void PainterSheetCanvas::Text(QPointF baseline, double emMm, bool centred, const QString& text, QRgb colour)
+{
+    // A face's numbers all share one size: the font is made once for it.
+    if (emMm != fontEm_) {
+        QFont font = sheetFont();
+        // Points are 1/72 of the device's inch, which is unitsPerMm x 25.4 units.
+        font.setPointSizeF(emMm * scale_ * 72.0 / painter_.device()->logicalDpiY());
+        painter_.setFont(font);
+        metrics_.emplace(font, painter_.device());
+        fontEm_ = emMm;
+    }
+    painter_.setPen(QColor::fromRgb(colour));
+    QPointF at = baseline * scale_;
+    if (centred)
+        at.rx() -= metrics_->horizontalAdvance(text) / 2;
+    painter_.drawText(at, text);
+}
+
+double PainterSheetCanvas::CapHeight() const
+{
+    static const double capHeight = QFontMetricsF(sheetFont(referenceEm)).capHeight() / referenceEm;
+    return capHeight;
+}
+
+double PainterSheetCanvas::Advance(const QString& text) const
+{
+    return QFontMetricsF(sheetFont(referenceEm)).horizontalAdvance(text) / referenceEm;
+}
+
+} // namespace renderer

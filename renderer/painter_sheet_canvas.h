@@ -1,0 +1,34 @@
+// Drawing a sheet on a QPainter: pictures and printer pages.
+#pragma once
+
+#include "renderer/sheet_canvas.h"
+
+#include <QFontMetricsF>
+
+#include <optional>
+
+class QPainter;
+
+namespace renderer {
+
+// Draws on a painter whose device has `unitsPerMm` units to the millimetre
+// both ways, the origin at the sheet's top-left corner. Antialiased. Texts
+// are set by the font system (fontconfig's DejaVu Sans).
+class PainterSheetCanvas : public SheetCanvas {
+public:
+    PainterSheetCanvas(QPainter& painter, double unitsPerMm);
+    void Disc(QPointF centre, double radius, QRgb colour) override;
+    void Circle(QPointF centre, double radius, double width, QRgb colour) override;
+    void Rectangle(const QRectF& rectangle, QRgb colour) override;
+    void Text(QPointF baseline, double emMm, bool centred, const QString& text, QRgb colour) override;
+    double CapHeight() const override;
+    double Advance(const QString& text) const override;
+
+private:
+    QPainter& painter_;
+    double scale_;
+    double fontEm_ = -1; // the size of the painter's font, once set
+    std::optional<QFontMetricsF> metrics_;
+};
+
+} // namespace renderer
