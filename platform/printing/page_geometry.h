@@ -30,15 +30,6 @@ struct Resolution {
     int x = 300, y = 300;
 };
 
-// A page as the printer object sees it, for one orientation: x runs across
-// the page as it is read, y down it.
-struct PageGeometry {
-    double sheetWidthMm = 0, sheetHeightMm = 0; // the sheet, turned with the page
-    int xResolution = 300, yResolution = 300; // pixels per inch
-    int left = 0, top = 0; // the printable area's corner on the sheet, in pixels
-    QSize printable; // the printable area in whole pixels
-};
-
 // The page on `media` at `resolution` in `orientation`. The margins become
 // whole printer pixels rounding inwards, so that everything in the printable
 // area can go on paper: the left and top edges round up, the right and

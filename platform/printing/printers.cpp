@@ -16,6 +16,7 @@ const char* const printerNotValid = "Printer selected is not valid";
 const char* const printingInProgress = "Printing in progress";
 const char* const notSupported = "Operation not supported on selected printer";
 const char* const notPrinting = "Printer is not currently printing";
+const char* const indexOutOfRange = "Printer index out of range";
 
 [[noreturn]] void refuse(const char* message) { throw EPrinter(QString::fromLatin1(message)); }
 
@@ -293,6 +294,58 @@ void TPrinter::SetOrientation(TPrinterOrientation orientation)
     dropContext();
     device.orientation = orientation;
 }
+
+bool TPrinter::Unscaled()
+{
+    selectPrinter();
+    return settings().unscaled;
+}
+
+void TPrinter::SetUnscaled(bool unscaled)
+{
+    refuseWhilePrinting();
+    selectPrinter();
+    DeviceSettings& device = settings();
+    dropContext();
+    device.unscaled = unscaled;
+}
+
+QStringList TPrinter::Printers()
+{
+    if (!printers_) {
+        // The system answers the list with the default printer.
+        system_->DefaultPrinter();
+        printers_ = system_->Printers();
+    }
+    return *printers_;
+}
+
+std::int32_t TPrinter::PrinterIndex()
+{
+    selectPrinter();
+    return static_cast<std::int32_t>(Printers().indexOf(printer_));
+}
+
+void TPrinter::SetPrinterIndex(std::int32_t index)
+{
+    refuseWhilePrinting();
+    if (index == -1) {
+        dropContext();
+        selected_ = false;
+        printer_.clear();
+        settings_.reset();
+        return;
+    }
+    const QStringList printers = Printers();
+    if (index < 0 || index >= printers.size())
+        refuse(indexOutOfRange);
+    dropContext();
+    selected_ = true;
+    printer_ = printers[index];
+    settings_ = system_->OpenPrinter(printer_);
+}
+
+std::optional<PageGeometry> TPrinter::Geometry() { return context(ContextKind::Information).Geometry(); }
 
 void TPrinter::BeginDoc()
 {

@@ -43,7 +43,21 @@ enum class TPrinterOrientation { poPortrait, poLandscape };
 struct DeviceSettings {
     std::int16_t copies = 1;
     TPrinterOrientation orientation = TPrinterOrientation::poPortrait;
+    // The spooler is asked to put the page on paper as it is, never scaled
+    // to fit (a page drawn at true size); otherwise the queue's own rule.
+    bool unscaled = false;
     bool operator==(const DeviceSettings&) const = default;
+};
+
+// A page as the printer object sees it, for one orientation: x runs across
+// the page as it is read, y down it. The sheet and the printable area's place
+// on it are what a page drawn at true size needs; TPrinter gives them as
+// Geometry().
+struct PageGeometry {
+    double sheetWidthMm = 0, sheetHeightMm = 0; // the sheet, turned with the page
+    int xResolution = 300, yResolution = 300; // pixels per inch
+    int left = 0, top = 0; // the printable area's corner on the sheet, in pixels
+    QSize printable; // the printable area in whole pixels
 };
 
 // A printer context: answers questions about the page and, made for a job,
@@ -54,6 +68,9 @@ public:
     virtual ~PrintContext() = default;
     // The printable area in printer pixels for this context's settings.
     virtual QSize PageSize() = 0;
+    // The whole page: sheet, resolution and printable area; nothing when the
+    // print system does not know the sheet.
+    virtual std::optional<PageGeometry> Geometry() { return std::nullopt; }
     // Starts a document named `title` and its one page; gives the page's
     // printable area in printer pixels, which drawing is clipped to.
     virtual QSize StartDoc(const QString& title) = 0;
@@ -128,6 +145,20 @@ public:
     void SetCopies(std::int32_t copies);
     TPrinterOrientation Orientation();
     void SetOrientation(TPrinterOrientation orientation);
+    // Whether the spooler is to print the page unscaled (DeviceSettings).
+    bool Unscaled();
+    void SetUnscaled(bool unscaled);
+
+    // The installed printers, as the print system names them.
+    QStringList Printers();
+    // The printer in use: an index into Printers(), -1 for the system's
+    // default printer (the first choice, made at the first need). Another
+    // printer starts from its own default settings.
+    std::int32_t PrinterIndex();
+    void SetPrinterIndex(std::int32_t index);
+    // The page of the printer in use with the current settings; nothing
+    // when the print system gives only the printable area.
+    std::optional<PageGeometry> Geometry();
 
     // Names the document to the spooler; taken at BeginDoc.
     QString Title;

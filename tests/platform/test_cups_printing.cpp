@@ -144,6 +144,45 @@ private slots:
         QVERIFY(job.info.value(QStringLiteral("options")).contains(QStringLiteral("orientation-requested=3")));
     }
 
+    // A queue other than the default, chosen by its index: its own page
+    // with the sheet and the printable area's place on it, and a job sent
+    // with no scaling asked for lands there with the request in its options.
+    void namedQueueUnscaled()
+    {
+        TPrinter printer(platform::CupsPrintSystem());
+        QCOMPARE(printer.Printers().indexOf(QStringLiteral("tarcza")), printer.PrinterIndex());
+        const int a3 = static_cast<int>(printer.Printers().indexOf(QStringLiteral("tarcza-a3")));
+        QVERIFY(a3 >= 0);
+        printer.SetPrinterIndex(a3);
+        QCOMPARE(printer.PrinterIndex(), a3);
+        const std::optional<platform::PageGeometry> page = printer.Geometry();
+        QVERIFY(page);
+        QCOMPARE(page->sheetWidthMm, 297.0);
+        QCOMPARE(page->sheetHeightMm, 420.0);
+        QCOMPARE(page->xResolution, dpi);
+        QCOMPARE(page->yResolution, dpi);
+        QCOMPARE(QPoint(page->left, page->top), QPoint(marginLeft, marginTop));
+        QCOMPARE(page->printable, QSize(printer.PageWidth(), printer.PageHeight()));
+        QVERIFY(printer.PageWidth() > pageWidth);
+
+        QVERIFY(!printer.Unscaled());
+        printer.SetUnscaled(true);
+        printer.Title = uniqueTitle(QStringLiteral("unscaled"));
+        printer.BeginDoc();
+        printer.EndDoc();
+        const SpooledJob job = spooledJob(printer.Title);
+        const QString options = job.info.value(QStringLiteral("options"));
+        QVERIFY2(options.contains(QStringLiteral("print-scaling=none")), qPrintable(options));
+        QVERIFY2(run(QStringLiteral("pdfinfo"), {job.pdf}).contains(QStringLiteral("841.89 x 1190.55 pts")),
+                 qPrintable(run(QStringLiteral("pdfinfo"), {job.pdf})));
+
+        // Back to the default printer; an index beyond the list is refused.
+        printer.SetPrinterIndex(-1);
+        QCOMPARE(printer.PageWidth(), pageWidth);
+        QVERIFY_THROWS_EXCEPTION(EPrinter, printer.SetPrinterIndex(static_cast<int>(printer.Printers().size())));
+        QCOMPARE(printer.PageWidth(), pageWidth);
+    }
+
     void landscapeJob()
     {
         QueueScope scope("tarcza-landscape");

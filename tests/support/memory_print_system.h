@@ -46,6 +46,7 @@ public:
         std::int16_t copies = 0;
         platform::TPrinterOrientation orientation = platform::TPrinterOrientation::poPortrait;
         QImage page; // the printable area, white where nothing was drawn
+        bool unscaled = false;
     };
     // The jobs submitted, in order.
     std::vector<Job> jobs;

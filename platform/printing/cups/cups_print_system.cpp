@@ -47,6 +47,8 @@ public:
 
     QSize PageSize() override { return page_.printable; }
 
+    std::optional<PageGeometry> Geometry() override { return page_; }
+
     QSize StartDoc(const QString& title) override
     {
         document_.reset();

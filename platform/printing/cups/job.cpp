@@ -96,6 +96,12 @@ void SubmitJob(const QByteArray& server, const QString& printer, const DeviceSet
                                  settings.orientation == TPrinterOrientation::poLandscape ? IPP_ORIENT_LANDSCAPE
                                                                                           : IPP_ORIENT_PORTRAIT,
                                  count, &options);
+    if (settings.unscaled) {
+        // Neither the spooler's own scaling nor its fit-to-page option may
+        // change the size of what was drawn.
+        count = cupsAddOption("print-scaling", "none", count, &options);
+        count = cupsAddOption("fit-to-page", "false", count, &options);
+    }
     const QByteArray name = title.toUtf8();
     int job = 0;
     const ipp_status_t created =

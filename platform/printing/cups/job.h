@@ -14,8 +14,9 @@ namespace platform::cups {
 // Uploads `pdf` to the queue `printer` of the spooler at `server` (the
 // environment's when empty) as a job named `title`, with the copy count
 // (below 1: one copy, which the spooler would refuse otherwise) and the
-// orientation of `settings`. Pending window messages run between the parts
-// of the upload.
+// orientation of `settings`, and when `settings` asks for it, no scaling
+// (print-scaling=none, fit-to-page=false). Pending window messages run
+// between the parts of the upload.
 //
 // Raises EOSError with the errno value when the spooler cannot be reached,
 // or when the connection breaks without the spooler having refused; EPrinter
