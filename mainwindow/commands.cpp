@@ -7,6 +7,7 @@
 #include "platform/base/sysutils.h"
 #include "platform/sound/sound.h"
 #include "platform/widgets/msgbox.h"
+#include "printouts/printout.h"
 #include "renderer/drawtarget.h"
 
 using namespace platform;
@@ -41,30 +42,7 @@ void MainWindow::Print(QObject* /*Sender*/)
     printer.SetCopies(ReadCopyCount());
     printer.Title = JobTitle(printer.Copies());
     printer.SetOrientation(TPrinterOrientation::poPortrait);
-    printer.BeginDoc();
-
-    TCanvas& canvas = printer.Canvas();
-    canvas.Lock();
-    bool locked = true;
-    try {
-        // Inside the job the page is the portrait page of the job's settings;
-        // each half truncates on its own.
-        const std::int32_t x = printer.PageWidth() / 2 - picture->Width() / 2;
-        const std::int32_t y = printer.PageHeight() / 2 - picture->Height() / 2;
-        canvas.Draw(x, y, *picture);
-        canvas.Unlock();
-        locked = false;
-        printer.EndDoc();
-    } catch (...) {
-        // A failure inside the job must not leave it open, or every later
-        // print would be refused as still in progress: the half-drawn page
-        // is dropped, and the error goes on to the error box.
-        if (locked)
-            canvas.Unlock();
-        if (printer.Printing())
-            printer.Abort();
-        throw;
-    }
+    printouts::PrintCentred(printer, *picture);
 }
 
 } // namespace mainwindow

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/base/sysutils.h"
+#include "renderer/texts.h"
 
 #include <QString>
 
@@ -39,12 +40,8 @@ inline QString NoPrinterText()
     return QStringLiteral("Utworzenie drukarki nie powiodło się - funkcja zwróciła pusty uchwyt do urządzenia.");
 }
 
-inline QString PrintErrorCaption() { return QStringLiteral("Wystąpił błąd przy próbie drukowania"); }
-
-// The print job's name: the copy count plus one (so 0 copies give "x1").
-inline QString JobTitle(std::int32_t copies)
-{
-    return QStringLiteral("Tarcza strzelecka x") + platform::IntToStr(static_cast<std::int64_t>(copies) + 1);
-}
+// The print errors' caption and the job's name, shared with tarcza --print.
+using renderer::JobTitle;
+using renderer::PrintErrorCaption;
 
 } // namespace mainwindow

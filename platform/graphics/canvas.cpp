@@ -290,10 +290,18 @@ void TCanvas::TextOut(std::int32_t x, std::int32_t y, const QString& text)
 
 void TCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& bitmap)
 {
-    CanvasSurface& target = surface();
-    if (bitmap.Empty())
+    if (bitmap.Empty()) {
+        surface();
         return;
-    const QImage& image = bitmap.Image();
+    }
+    Draw(x, y, bitmap.Image());
+}
+
+void TCanvas::Draw(std::int32_t x, std::int32_t y, const QImage& image)
+{
+    CanvasSurface& target = surface();
+    if (image.isNull())
+        return;
     const QRect area =
         clipped(x, y, std::int64_t(x) + image.width(), std::int64_t(y) + image.height(), target.Bounds());
     if (area.isEmpty())

@@ -16,6 +16,7 @@
 #include <functional>
 #include <mutex>
 
+class QImage;
 class QPainter;
 class QPaintDevice;
 
@@ -91,6 +92,8 @@ public:
     std::int32_t TextHeight(const QString& text);
     // The bitmap's pixels copied one to one with their top-left corner at (x, y).
     void Draw(std::int32_t x, std::int32_t y, const TBitmap& bitmap);
+    // The same for a picture made elsewhere (opaque, 32-bit RGB).
+    void Draw(std::int32_t x, std::int32_t y, const QImage& image);
 
     // Serialises drawing between threads; re-entrant for the holding thread.
     void Lock() { lock_.lock(); }
