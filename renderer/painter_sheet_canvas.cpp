@@ -4,6 +4,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -49,18 +50,43 @@ void addCircle(QPainterPath& path, QPointF centre, double radius)
     path.closeSubpath();
 }
 
+// The circle `across` times as wide as it is high: an ellipse, the circle
+// stretched about its centre.
+void addCircle(QPainterPath& path, QPointF centre, double radius, double across)
+{
+    if (across == 1) {
+        addCircle(path, centre, radius);
+        return;
+    }
+    QPainterPath circle;
+    addCircle(circle, QPointF(), radius);
+    path.addPath(QTransform(across, 0, 0, 1, centre.x(), centre.y()).map(circle));
+}
+
 } // namespace
 
-PainterSheetCanvas::PainterSheetCanvas(QPainter& painter, double unitsPerMm) : painter_(painter), scale_(unitsPerMm)
+PainterSheetCanvas::PainterSheetCanvas(QPainter& painter, double unitsPerMm)
+    : PainterSheetCanvas(painter, unitsPerMm, unitsPerMm, QPointF())
+{}
+
+PainterSheetCanvas::PainterSheetCanvas(QPainter& painter, double across, double down, QPointF origin)
+    : painter_(painter), scale_(down), across_(across), origin_(origin)
 {
     painter_.setRenderHint(QPainter::Antialiasing);
     painter_.setRenderHint(QPainter::TextAntialiasing);
 }
 
+QPointF PainterSheetCanvas::map(QPointF mm) const
+{
+    if (across_ == scale_ && origin_.isNull())
+        return mm * scale_;
+    return origin_ + QPointF(mm.x() * across_, mm.y() * scale_);
+}
+
 void PainterSheetCanvas::Disc(QPointF centre, double radius, QRgb colour)
 {
     QPainterPath disc;
-    addCircle(disc, centre * scale_, radius * scale_);
+    addCircle(disc, map(centre), radius * scale_, across_ / scale_);
     painter_.fillPath(disc, QColor::fromRgb(colour));
 }
 
@@ -72,14 +98,17 @@ void PainterSheetCanvas::Circle(QPointF centre, double radius, double width, QRg
     }
     // The band between the two circles (the path fills odd-even).
     QPainterPath band;
-    addCircle(band, centre * scale_, radius * scale_);
-    addCircle(band, centre * scale_, (radius - width) * scale_);
+    addCircle(band, map(centre), radius * scale_, across_ / scale_);
+    addCircle(band, map(centre), (radius - width) * scale_, across_ / scale_);
     painter_.fillPath(band, QColor::fromRgb(colour));
 }
 
 void PainterSheetCanvas::Rectangle(const QRectF& rectangle, QRgb colour)
 {
-    painter_.fillRect(QRectF(rectangle.topLeft() * scale_, rectangle.size() * scale_), QColor::fromRgb(colour));
+    const QRectF onDevice = across_ == scale_ && origin_.isNull()
+                                ? QRectF(rectangle.topLeft() * scale_, rectangle.size() * scale_)
+                                : QRectF(map(rectangle.topLeft()), map(rectangle.bottomRight()));
+    painter_.fillRect(onDevice, QColor::fromRgb(colour));
 }
 
 void PainterSheetCanvas::Text(QPointF baseline, double emMm, bool centred, const QString& text, QRgb colour)
@@ -94,10 +123,19 @@ void PainterSheetCanvas::Text(QPointF baseline, double emMm, bool centred, const
         fontEm_ = emMm;
     }
     painter_.setPen(QColor::fromRgb(colour));
-    QPointF at = baseline * scale_;
-    if (centred)
-        at.rx() -= metrics_->horizontalAdvance(text) / 2;
-    painter_.drawText(at, text);
+    const double widening = across_ / scale_;
+    QPointF at = map(baseline);
+    if (widening == 1) {
+        if (centred)
+            at.rx() -= metrics_->horizontalAdvance(text) / 2;
+        painter_.drawText(at, text);
+        return;
+    }
+    painter_.save();
+    painter_.translate(at);
+    painter_.scale(widening, 1);
+    painter_.drawText(QPointF(centred ? -metrics_->horizontalAdvance(text) / 2 : 0.0, 0.0), text);
+    painter_.restore();
 }
 
 double PainterSheetCanvas::CapHeight() const

@@ -12,11 +12,15 @@ class QPainter;
 namespace renderer {
 
 // Draws on a painter whose device has `unitsPerMm` units to the millimetre
-// both ways, the origin at the sheet's top-left corner. Antialiased. Texts
-// are set by the font system (fontconfig's DejaVu Sans).
+// both ways, the origin at the sheet's top-left corner; or, for a printer's
+// page, with units of their own across and down and the sheet's corner at
+// `origin` (device units): a point (x, y) mm goes to origin + (x * across,
+// y * down). Antialiased. Texts are set by the font system (fontconfig's
+// DejaVu Sans), their size from `down`, widened by across / down.
 class PainterSheetCanvas : public SheetCanvas {
 public:
     PainterSheetCanvas(QPainter& painter, double unitsPerMm);
+    PainterSheetCanvas(QPainter& painter, double across, double down, QPointF origin);
     void Disc(QPointF centre, double radius, QRgb colour) override;
     void Circle(QPointF centre, double radius, double width, QRgb colour) override;
     void Rectangle(const QRectF& rectangle, QRgb colour) override;
@@ -25,8 +29,12 @@ public:
     double Advance(const QString& text) const override;
 
 private:
+    QPointF map(QPointF mm) const;
+
     QPainter& painter_;
-    double scale_;
+    double scale_; // down
+    double across_;
+    QPointF origin_;
     double fontEm_ = -1; // the size of the painter's font, once set
     std::optional<QFontMetricsF> metrics_;
 };

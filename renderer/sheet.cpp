@@ -148,6 +148,8 @@ std::variant<SheetLayout, QString> LayOutSheet(const Face& original, const Sheet
     const QString faceText = QStringLiteral("%1 (%2)").arg(face.name, MillimetreText(diameter));
     if (most == 0) {
         QString message = QStringLiteral("tarcza %1 nie mieści się na arkuszu %2").arg(faceText, request.paper.name);
+        if (!request.suggestPaper)
+            return message;
         for (const Paper& paper : NamedPapers()) {
             SheetRequest other = request;
             other.paper = paper;

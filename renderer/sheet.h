@@ -55,6 +55,9 @@ struct SheetRequest {
     int count = 1;
     bool marks = true;
     std::optional<Reduction> reduction;
+    // A face that fits nowhere is told which named paper it would fit on;
+    // not for a printer's sheet, which is what it is.
+    bool suggestPaper = true;
 };
 
 struct SheetLayout {

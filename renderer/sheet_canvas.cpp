@@ -1,5 +1,6 @@
 #include "renderer/sheet_canvas.h"
 
+#include "renderer/calibration_sheet.h"
 #include "renderer/truetype.h"
 
 #include <algorithm>
@@ -122,6 +123,35 @@ void DrawSheet(const SheetLayout& layout, SheetCanvas& canvas)
         drawFace(layout.face, centre, canvas);
     if (layout.marks)
         drawMarks(layout, canvas);
+}
+
+void DrawCalibrationSheet(const CalibrationSheet& sheet, SheetCanvas& canvas)
+{
+    // The bars start 10 mm from the corner, so that their ends stand
+    // clear of each other; each is measured from the outer edge of one end
+    // tick to the other's, as the sheets' check bar is.
+    constexpr double clear = 10.0, thickness = 1.0, tickLength = 3.0;
+    const QPointF c = sheet.corner;
+    canvas.Rectangle(QRectF(0, 0, sheet.paper.widthMm, sheet.paper.heightMm), light);
+    canvas.Rectangle(QRectF(c.x() + clear, c.y() + thickness, checkBarMm, thickness), dark);
+    canvas.Rectangle(QRectF(c.x() + clear, c.y(), tickWidthMm, tickLength), dark);
+    canvas.Rectangle(QRectF(c.x() + clear + checkBarMm - tickWidthMm, c.y(), tickWidthMm, tickLength), dark);
+    canvas.Text(QPointF(c.x() + clear + checkBarMm / 2, c.y() + 8), barLabelEmMm, true,
+                MillimetreText(checkBarMm) + QStringLiteral(" (X)"), dark);
+    canvas.Rectangle(QRectF(c.x() + thickness, c.y() + clear, thickness, checkBarMm), dark);
+    canvas.Rectangle(QRectF(c.x(), c.y() + clear, tickLength, tickWidthMm), dark);
+    canvas.Rectangle(QRectF(c.x(), c.y() + clear + checkBarMm - tickWidthMm, tickLength, tickWidthMm), dark);
+    canvas.Text(QPointF(c.x() + 5, c.y() + clear + checkBarMm), barLabelEmMm, false,
+                MillimetreText(checkBarMm) + QStringLiteral(" (Y)"), dark);
+
+    const double left = c.x() + 15, room = sheet.usableMm.right() - left;
+    double em = barLabelEmMm, widest = 0;
+    for (const QString& line : sheet.lines)
+        widest = std::max(widest, canvas.Advance(line) * em);
+    if (widest > room)
+        em = std::max(smallestMarginEmMm, em * room / widest);
+    for (qsizetype i = 0; i < sheet.lines.size(); ++i)
+        canvas.Text(QPointF(left, c.y() + 22 + double(i) * 2 * em), em, false, sheet.lines[i], dark);
 }
 
 SvgSheetCanvas::SvgSheetCanvas(double widthMm, double heightMm, const TrueTypeFont& font)

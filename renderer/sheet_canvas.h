@@ -45,6 +45,11 @@ const TrueTypeFont* SheetTypefaceFile(QString& error);
 // Draws the sheet: a white page, each face at its centre, and the marks.
 void DrawSheet(const SheetLayout& layout, SheetCanvas& canvas);
 
+struct CalibrationSheet;
+
+// Draws the calibration sheet: a white page, the bars and their texts.
+void DrawCalibrationSheet(const CalibrationSheet& sheet, SheetCanvas& canvas);
+
 // Collects an SVG document of `widthMm` x `heightMm`, its user unit the
 // millimetre. Its texts are measured with `font`, the typeface's file.
 class SvgSheetCanvas : public SheetCanvas {
