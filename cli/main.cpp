@@ -1,4 +1,5 @@
-// tarcza: renders a shooting target without a window, as PNG, PDF or SVG.
+// tarcza: renders a shooting target without a window, as PNG, PDF or SVG,
+// or prints it.
 //
 // The program itself needs only Qt Core: the options, the list of faces and
 // the vector sheets (PDF, SVG) start and finish without Qt Gui. Everything
@@ -62,13 +63,17 @@ int main(int argc, char** argv)
         return 0;
     case cli::ParseResult::Action::Error:
         return cli::Fail(2, parsed.error + QStringLiteral("\nOpis opcji: tarcza --help"));
+    case cli::ParseResult::Action::Calibrate:
+        // The queue is looked up on the spooler, which the module reaches.
+        return paint(argc, argv);
     case cli::ParseResult::Action::ListFaces:
     case cli::ParseResult::Action::Render:
         break;
     }
     cli::QuietenRuntimeFolderNote();
     const cli::RenderOptions& o = parsed.options;
-    if (parsed.action == cli::ParseResult::Action::Render && (!o.sheet || cli::FormatOf(o) == cli::OutputFormat::Png))
+    const bool vector = (o.sheet || o.calibrationSheet) && cli::FormatOf(o) != cli::OutputFormat::Png;
+    if (parsed.action == cli::ParseResult::Action::Render && (o.print || !vector))
         return paint(argc, argv);
 
     int qtArgc = 1; // Qt's own options are not read from the command line
@@ -81,7 +86,8 @@ int main(int argc, char** argv)
         cli::Print(stdout, list);
         return 0;
     }
-    if (const int code = cli::RenderVectorSheet(o, error); code != 0)
+    const int code = o.calibrationSheet ? cli::RenderVectorCalibrationSheet(o, error) : cli::RenderVectorSheet(o, error);
+    if (code != 0)
         return cli::Fail(code, error);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "cli/options.h"
 
+#include "cli/calibration.h"
 #include "platform/base/sysutils.h"
 
 #include <QRegularExpression>
@@ -61,7 +62,21 @@ const char* const targetOptions[] = {"--side",       "--spacing", "--step", "--s
 // The sheet options that mean nothing without a face.
 const char* const sheetOptions[] = {"--paper", "--count", "--no-marks", "--distance", "--calibre"};
 // The options that take no value.
-const char* const flags[] = {"--no-marks", "--list-faces", "--version"};
+const char* const flags[] = {"--no-marks", "--list-faces", "--version", "--calibration-sheet", "--reset"};
+// The options of --calibrate.
+const char* const calibrateOptions[] = {"--calibrate", "--measured", "--reset"};
+
+// A queue name as CUPS allows them: up to 127 printable characters, none of
+// them a space, / \ ? ' " or # (and, for the calibration file's sake, no
+// brackets).
+bool isQueueName(const QString& name)
+{
+    if (name.isEmpty() || name.size() > 127)
+        return false;
+    return std::none_of(name.begin(), name.end(), [](QChar c) {
+        return !c.isPrint() || c.isSpace() || QStringLiteral("/\\?'\"#[]").contains(c);
+    });
+}
 
 bool isOneOf(const QString& name, const auto& names)
 {
@@ -182,6 +197,18 @@ QString HelpText()
                           "  --calibre D        kaliber w mm, wymagany przy --distance, np. 4.5\n"
                           "  --no-marks         bez paska kontrolnego 100 mm i opisu na marginesie\n"
                           "\n"
+                          "Drukowanie (przez CUPS, zamiast zapisu do pliku):\n"
+                          "  --print [KOLEJKA]  drukuje na kolejce (bez nazwy: na domyślnej); tarcze z --face\n"
+                          "                     w prawdziwym rozmiarze, w rozdzielczości drukarki, bez skalowania\n"
+                          "  --copies N         liczba kopii wydruku (domyślnie 1)\n"
+                          "  --calibration-sheet  arkusz kalibracji: paski 100 mm poziomo i pionowo\n"
+                          "                     (z --print albo do pliku z -o)\n"
+                          "  --calibrate KOLEJKA --measured SZERxWYS\n"
+                          "                     zapisuje zmierzone długości pasków arkusza kalibracji w mm\n"
+                          "                     (każda od 90 do 110); następne wydruki na tej kolejce są\n"
+                          "                     poprawiane o 100/SZER poziomo i 100/WYS pionowo\n"
+                          "  --calibrate KOLEJKA --reset   usuwa kalibrację kolejki\n"
+                          "\n"
                           "Wspólne:\n"
                           "  -o PLIK         plik wynikowy; .pdf daje PDF, .svg SVG, inne nazwy PNG;\n"
                           "                  - to standardowe wyjście (domyślnie %10)\n"
@@ -196,8 +223,9 @@ QString HelpText()
                           "Tarcza zawsze ma swój rozmiar: gdy tarcze nie mieszczą się na arkuszu,\n"
                           "nic nie jest zapisywane.\n"
                           "\n"
-                          "Kod wyjścia: 0 gdy obraz zapisano, 1 przy błędzie rysowania lub zapisu\n"
-                          "albo gdy tarcze nie mieszczą się na arkuszu, 2 przy złych opcjach.\n")
+                          "Kod wyjścia: 0 gdy obraz zapisano lub wydrukowano, 1 przy błędzie rysowania,\n"
+                          "zapisu lub drukowania albo gdy tarcze nie mieszczą się na arkuszu,\n"
+                          "2 przy złych opcjach.\n")
         .arg(platform::IntToStr(target.side), platform::IntToStr(target.spacing), platform::IntToStr(target.step),
              platform::IntToStr(target.scoring), platform::IntToStr(target.filledRings),
              HexColour(target.backgroundColour), HexColour(target.lineColour), HexColour(target.textColour),
@@ -215,8 +243,11 @@ ParseResult ParseOptions(const QStringList& arguments)
     };
     SheetOptions sheet;
     QString side, spacing, calibre;
-    bool listFaces = false, version = false;
-    QStringList targetOptionsGiven, sheetOptionsGiven;
+    bool listFaces = false, version = false, reset = false;
+    QString calibrateQueue, measured;
+    std::optional<PrintRequest> print;
+    std::int32_t copies = 1;
+    QStringList targetOptionsGiven, sheetOptionsGiven, given;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         QString name = arguments[i];
         QString value;
@@ -230,6 +261,18 @@ ParseResult ParseOptions(const QStringList& arguments)
             result.action = ParseResult::Action::Help;
             return result;
         }
+        if (name == QLatin1String("--print")) {
+            // The queue is optional: the next argument, unless it is an option.
+            given << name;
+            print = PrintRequest{};
+            if (inlineValue)
+                print->queue = value;
+            else if (i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1Char('-')))
+                print->queue = arguments[++i];
+            if ((inlineValue || !print->queue.isEmpty()) && !isQueueName(print->queue))
+                return fail(QStringLiteral("'%1' nie jest nazwą kolejki wydruku").arg(print->queue));
+            continue;
+        }
         struct IntegerOption {
             const char* name;
             std::int32_t* target;
@@ -239,7 +282,8 @@ ParseResult ParseOptions(const QStringList& arguments)
                                           {"--scoring", &t.scoring},
                                           {"--filled", &t.filledRings},
                                           {"--dpi", &o.dpi},
-                                          {"--count", &sheet.count}};
+                                          {"--count", &sheet.count},
+                                          {"--copies", &copies}};
         struct ColourOption {
             const char* name;
             platform::TColor* target;
@@ -255,7 +299,8 @@ ParseResult ParseOptions(const QStringList& arguments)
                                     {"--side", &side},           {"--spacing", &spacing},
                                     {"--face", &sheet.faceName}, {"--face-file", &sheet.faceFile},
                                     {"--paper", &paper},         {"--distance", &distance},
-                                    {"--calibre", &calibre},     {"--format", &format}};
+                                    {"--calibre", &calibre},     {"--format", &format},
+                                    {"--calibrate", &calibrateQueue}, {"--measured", &measured}};
         const bool known = isOneOf(name, flags) ||
                            std::any_of(std::begin(texts), std::end(texts),
                                        [&](const TextOption& x) { return name == QLatin1String(x.name); }) ||
@@ -265,6 +310,7 @@ ParseResult ParseOptions(const QStringList& arguments)
                                        [&](const ColourOption& x) { return name == QLatin1String(x.name); });
         if (!known)
             return fail(QStringLiteral("nieznana opcja: %1").arg(arguments[i]));
+        given << name;
         if (isOneOf(name, targetOptions))
             targetOptionsGiven << name;
         if (isOneOf(name, sheetOptions))
@@ -276,6 +322,10 @@ ParseResult ParseOptions(const QStringList& arguments)
                 sheet.marks = false;
             else if (name == QLatin1String("--list-faces"))
                 listFaces = true;
+            else if (name == QLatin1String("--calibration-sheet"))
+                o.calibrationSheet = true;
+            else if (name == QLatin1String("--reset"))
+                reset = true;
             else
                 version = true;
             continue;
@@ -342,6 +392,56 @@ ParseResult ParseOptions(const QStringList& arguments)
         result.action = ParseResult::Action::ListFaces;
         return result;
     }
+    const bool calibrating = !calibrateQueue.isEmpty() || !measured.isEmpty() || reset;
+    if (calibrating) {
+        if (calibrateQueue.isEmpty())
+            return fail(QStringLiteral("opcje --measured i --reset działają tylko z --calibrate KOLEJKA"));
+        for (const QString& option : given)
+            if (!isOneOf(option, calibrateOptions))
+                return fail(QStringLiteral("opcja %1 nie działa z --calibrate").arg(option));
+        if (!isQueueName(calibrateQueue))
+            return fail(QStringLiteral("'%1' nie jest nazwą kolejki wydruku").arg(calibrateQueue));
+        if (measured.isEmpty() == !reset)
+            return fail(QStringLiteral("--calibrate KOLEJKA wymaga --measured SZERxWYS albo --reset"));
+        result.calibrate.queue = calibrateQueue;
+        if (!reset) {
+            const std::optional<Calibration> c = ParseMeasured(measured);
+            if (!c)
+                return fail(QStringLiteral("pomiar --measured to SZERxWYS w mm, każdy od %1 do %2 "
+                                           "(pasek ma 100 mm), np. 99.6x100.3, nie '%3'")
+                                .arg(shortestMeasuredMm)
+                                .arg(longestMeasuredMm)
+                                .arg(measured));
+            result.calibrate.measuredMm = QSizeF(c->measuredXmm, c->measuredYmm);
+        }
+        result.action = ParseResult::Action::Calibrate;
+        return result;
+    }
+    if (print) {
+        for (const char* fileOption : {"-o", "--format"})
+            if (given.contains(QLatin1String(fileOption)))
+                return fail(QStringLiteral("--print drukuje zamiast zapisywać: bez %1").arg(fileOption));
+        if (copies < 1 || copies > mostCopies)
+            return fail(QStringLiteral("liczba kopii --copies musi leżeć między 1 a %1, jest %2")
+                            .arg(mostCopies)
+                            .arg(copies));
+        print->copies = copies;
+        o.print = print;
+    } else if (given.contains(QLatin1String("--copies"))) {
+        return fail(QStringLiteral("opcja --copies działa tylko z --print"));
+    }
+    if (o.calibrationSheet) {
+        for (const QString& option : given)
+            if (isOneOf(option, targetOptions) || option == u"--face" || option == u"--face-file" ||
+                (isOneOf(option, sheetOptions) && option != u"--paper"))
+                return fail(QStringLiteral("opcja %1 nie działa z --calibration-sheet").arg(option));
+        if (print && given.contains(QLatin1String("--paper")))
+            return fail(QStringLiteral("przy --print arkusz daje kolejka wydruku: bez --paper"));
+        if (o.output == QLatin1String("-") && !o.format)
+            return fail(QStringLiteral("wyjście -o - wymaga formatu: --format png, pdf albo svg"));
+        o.calibrationPaper = sheet.paper;
+        return result;
+    }
     QString error;
     if (!side.isEmpty() && !ParsePixelLength(QStringLiteral("--side"), side, o.dpi, o.target.side, error))
         return fail(error);
@@ -364,6 +464,10 @@ ParseResult ParseOptions(const QStringList& arguments)
     if (!targetOptionsGiven.isEmpty())
         return fail(QStringLiteral("opcja %1 dotyczy tarczy w pikselach, nie tarczy z --face albo --face-file")
                         .arg(targetOptionsGiven[0]));
+    if (print && given.contains(QLatin1String("--paper")))
+        return fail(QStringLiteral("przy --print arkusz daje kolejka wydruku: bez --paper"));
+    if (print && given.contains(QLatin1String("--dpi")))
+        return fail(QStringLiteral("przy --print tarcze rysuje się w rozdzielczości drukarki: bez --dpi"));
     if (sheet.count < 1)
         return fail(QStringLiteral("liczba tarcz --count musi wynosić co najmniej 1, jest %1").arg(sheet.count));
     if (sheet.reduction.has_value() != !calibre.isEmpty())

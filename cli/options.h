@@ -5,6 +5,7 @@
 #include "renderer/sheet.h"
 #include "renderer/target.h"
 
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,13 @@ struct SheetOptions {
     bool operator==(const SheetOptions&) const = default;
 };
 
+// Printing in place of a file (--print [QUEUE], --copies N).
+struct PrintRequest {
+    QString queue; // empty: the default queue
+    std::int32_t copies = 1;
+    bool operator==(const PrintRequest&) const = default;
+};
+
 // What to render and where to: the target opens as the main window's does.
 struct RenderOptions {
     renderer::Target target;
@@ -35,16 +43,32 @@ struct RenderOptions {
     std::optional<OutputFormat> format;
     // With a face, a sheet of faces in place of the pixel target.
     std::optional<SheetOptions> sheet;
+    // The calibration sheet in place of a target (its paper: sheet's).
+    bool calibrationSheet = false;
+    renderer::Paper calibrationPaper = renderer::NamedPapers()[1];
+    // Printed on a queue in place of written to `output`.
+    std::optional<PrintRequest> print;
 };
+
+// --calibrate QUEUE with --measured WxH or --reset.
+struct CalibrateRequest {
+    QString queue;
+    // The bars as measured, across and down, in mm; nothing for --reset.
+    std::optional<QSizeF> measuredMm;
+};
+
+// The highest copy count a print takes: the printer's 16-bit field.
+constexpr std::int32_t mostCopies = 32767;
 
 // The format the output is written in: --format, else the name's ending
 // (.pdf, .svg; anything else is PNG).
 OutputFormat FormatOf(const RenderOptions& options);
 
 struct ParseResult {
-    enum class Action { Render, Help, Version, ListFaces, Error };
+    enum class Action { Render, Help, Version, ListFaces, Calibrate, Error };
     Action action = Action::Render;
     RenderOptions options;
+    CalibrateRequest calibrate; // with Action::Calibrate
     QString error; // with Action::Error: what is wrong, in Polish
 };
 

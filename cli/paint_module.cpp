@@ -1,7 +1,9 @@
-// tarcza's painting module: the pixel target and the pictures of sheets,
-// with Qt Gui. The program loads it for those outputs only (main.cpp).
+// tarcza's painting module: the pixel target, the pictures of sheets and
+// printing, with Qt Gui and the spooler. The program loads it for those
+// only (main.cpp).
 #include "cli/console.h"
 #include "cli/options.h"
+#include "cli/print.h"
 #include "cli/render.h"
 
 #include <QGuiApplication>
@@ -14,7 +16,7 @@ extern "C" __attribute__((visibility("default"))) int tarcza_paint_main(int argc
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const cli::ParseResult parsed = cli::ParseOptions(arguments);
-    if (parsed.action != cli::ParseResult::Action::Render)
+    if (parsed.action != cli::ParseResult::Action::Render && parsed.action != cli::ParseResult::Action::Calibrate)
         return cli::Fail(2, parsed.error);
     cli::QuietenRuntimeFolderNote();
     // No window is ever shown: render without a display unless told otherwise.
@@ -23,7 +25,16 @@ extern "C" __attribute__((visibility("default"))) int tarcza_paint_main(int argc
     int qtArgc = 1; // Qt's own options are not read from the command line
     QGuiApplication application(qtArgc, argv);
     QString error;
-    if (const int code = cli::RenderToFile(parsed.options, error); code != 0)
+    if (parsed.action == cli::ParseResult::Action::Calibrate) {
+        QString report;
+        if (const int code = cli::Calibrate(parsed.calibrate, report, error); code != 0)
+            return cli::Fail(code, error);
+        cli::Print(stdout, report);
+        return 0;
+    }
+    const int code = parsed.options.print ? cli::PrintToQueue(parsed.options, error)
+                                          : cli::RenderToFile(parsed.options, error);
+    if (code != 0)
         return cli::Fail(code, error);
     return 0;
 }

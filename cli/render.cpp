@@ -47,11 +47,29 @@ int renderSheet(const RenderOptions& o, QString& error)
     return WriteSheet(layout, FormatOf(o), o.dpi, o.output, error) ? 0 : 1;
 }
 
+int renderCalibrationSheet(const RenderOptions& o, QString& error)
+{
+    if (FormatOf(o) != OutputFormat::Png)
+        return RenderVectorCalibrationSheet(o, error);
+    auto laidOut = renderer::LayOutCalibrationSheet(o.calibrationPaper, QRectF(), QString());
+    if (const QString* refusal = std::get_if<QString>(&laidOut)) {
+        error = *refusal;
+        return 1;
+    }
+    const renderer::CalibrationSheet& sheet = std::get<renderer::CalibrationSheet>(laidOut);
+    const QImage picture = PaperPicture(sheet.paper, o.dpi, [&](renderer::SheetCanvas& canvas) {
+        renderer::DrawCalibrationSheet(sheet, canvas);
+    });
+    return WritePicture(picture, sheet.paper, o.dpi, o.output, error) ? 0 : 1;
+}
+
 } // namespace
 
 int RenderToFile(const RenderOptions& o, QString& error)
 {
     platform::SetApplicationTitle(renderer::ApplicationTitleText());
+    if (o.calibrationSheet)
+        return renderCalibrationSheet(o, error);
     return o.sheet ? renderSheet(o, error) : renderTarget(o, error);
 }
 

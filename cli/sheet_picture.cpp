@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <functional>
 
 namespace cli {
 namespace {
@@ -20,11 +21,12 @@ constexpr double largestPicture = 1u << 30;
 
 } // namespace
 
-QImage SheetPicture(const renderer::SheetLayout& layout, int dotsPerInch)
+QImage PaperPicture(const renderer::Paper& paper, int dotsPerInch,
+                    const std::function<void(renderer::SheetCanvas&)>& draw)
 {
     const double perMm = dotsPerInch / 25.4;
-    const double width = std::round(layout.paper.widthMm * perMm);
-    const double height = std::round(layout.paper.heightMm * perMm);
+    const double width = std::round(paper.widthMm * perMm);
+    const double height = std::round(paper.heightMm * perMm);
     if (width * height > largestPicture)
         return {};
     QImage picture;
@@ -39,25 +41,35 @@ QImage SheetPicture(const renderer::SheetLayout& layout, int dotsPerInch)
     picture.setDotsPerMeterY(perMetre);
     QPainter painter(&picture);
     renderer::PainterSheetCanvas canvas(painter, perMm);
-    renderer::DrawSheet(layout, canvas);
+    draw(canvas);
     return picture;
+}
+
+QImage SheetPicture(const renderer::SheetLayout& layout, int dotsPerInch)
+{
+    return PaperPicture(layout.paper, dotsPerInch,
+                        [&](renderer::SheetCanvas& canvas) { renderer::DrawSheet(layout, canvas); });
+}
+
+bool WritePicture(const QImage& picture, const renderer::Paper& paper, int dotsPerInch, const QString& fileName,
+                  QString& error)
+{
+    if (picture.isNull()) {
+        error = QStringLiteral("arkusz %1 przy %2 dpi to za duży obraz; wybierz mniejsze --dpi albo PDF")
+                    .arg(paper.name)
+                    .arg(dotsPerInch);
+        return false;
+    }
+    return platform::WriteWholeFile(
+        fileName, [&](QIODevice& out, QString& why) { return platform::EncodePng(picture, dotsPerInch, out, why); },
+        error);
 }
 
 bool WriteSheet(const renderer::SheetLayout& layout, OutputFormat format, int dotsPerInch, const QString& fileName,
                 QString& error)
 {
-    if (format == OutputFormat::Png) {
-        const QImage picture = SheetPicture(layout, dotsPerInch);
-        if (picture.isNull()) {
-            error = QStringLiteral("arkusz %1 przy %2 dpi to za duży obraz; wybierz mniejsze --dpi albo PDF")
-                        .arg(layout.paper.name)
-                        .arg(dotsPerInch);
-            return false;
-        }
-        return platform::WriteWholeFile(
-            fileName, [&](QIODevice& out, QString& why) { return platform::EncodePng(picture, dotsPerInch, out, why); },
-            error);
-    }
+    if (format == OutputFormat::Png)
+        return WritePicture(SheetPicture(layout, dotsPerInch), layout.paper, dotsPerInch, fileName, error);
     return WriteVectorSheet(layout, format, fileName, error);
 }
 

@@ -4,11 +4,24 @@
 
 #include "cli/options.h"
 #include "renderer/sheet.h"
+#include "renderer/sheet_canvas.h"
+
+#include <functional>
 
 #include <QImage>
 #include <QString>
 
 namespace cli {
+
+// `paper` as a picture at `dotsPerInch`, the paper rounded to whole pixels,
+// with `draw` on it; a null image when there is not memory enough for it.
+QImage PaperPicture(const renderer::Paper& paper, int dotsPerInch,
+                    const std::function<void(renderer::SheetCanvas&)>& draw);
+
+// Writes a picture of `paper` as PNG, whole or not at all; a null picture is
+// refused as too large.
+bool WritePicture(const QImage& picture, const renderer::Paper& paper, int dotsPerInch, const QString& fileName,
+                  QString& error);
 
 // The sheet as a picture at `dotsPerInch`, the paper rounded to whole
 // pixels; a null image when there is not memory enough for it.

@@ -8,6 +8,7 @@
 #include "renderer/texts.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace cli {
 namespace {
@@ -23,7 +24,7 @@ bool writeBytes(const QByteArray& bytes, QIODevice& out, QString& error)
 
 } // namespace
 
-int LaySheet(const SheetOptions& s, renderer::SheetLayout& layout, QString& error)
+int LaySheet(const SheetOptions& s, renderer::SheetLayout& layout, QString& error, const SheetPlace* place)
 {
     std::optional<renderer::Face> face;
     if (!s.faceFile.isEmpty()) {
@@ -40,6 +41,11 @@ int LaySheet(const SheetOptions& s, renderer::SheetLayout& layout, QString& erro
     request.count = s.count;
     request.marks = s.marks;
     request.reduction = s.reduction;
+    if (place) {
+        request.paper = place->paper;
+        request.usableMm = place->usableMm;
+        request.suggestPaper = false;
+    }
     auto laidOut = renderer::LayOutSheet(*face, request);
     if (const QString* refusal = std::get_if<QString>(&laidOut)) {
         error = *refusal;
@@ -49,26 +55,45 @@ int LaySheet(const SheetOptions& s, renderer::SheetLayout& layout, QString& erro
     return 0;
 }
 
-QByteArray SheetPdf(const renderer::SheetLayout& layout)
+namespace {
+
+// The sheet drawn by `draw` on a PDF or an SVG canvas of the paper's size;
+// empty when the typeface's file is not there.
+QByteArray vectorDocument(const renderer::Paper& paper, OutputFormat format, const QString& title,
+                          const std::function<void(renderer::SheetCanvas&)>& draw)
 {
     QString error;
     const renderer::TrueTypeFont* font = renderer::SheetTypefaceFile(error);
     if (!font)
         return {};
-    renderer::PdfSheetCanvas canvas(layout.paper.widthMm, layout.paper.heightMm, *font);
-    renderer::DrawSheet(layout, canvas);
-    return canvas.Document(layout.marginText, platform::ApplicationTitle());
+    if (format == OutputFormat::Pdf) {
+        renderer::PdfSheetCanvas canvas(paper.widthMm, paper.heightMm, *font);
+        draw(canvas);
+        return canvas.Document(title, platform::ApplicationTitle());
+    }
+    renderer::SvgSheetCanvas canvas(paper.widthMm, paper.heightMm, *font);
+    draw(canvas);
+    return canvas.Document();
+}
+
+bool writeDocument(const QByteArray& document, const QString& fileName, QString& error)
+{
+    return platform::WriteWholeFile(
+        fileName, [&](QIODevice& out, QString& why) { return writeBytes(document, out, why); }, error);
+}
+
+} // namespace
+
+QByteArray SheetPdf(const renderer::SheetLayout& layout)
+{
+    return vectorDocument(layout.paper, OutputFormat::Pdf, layout.marginText,
+                          [&](renderer::SheetCanvas& canvas) { renderer::DrawSheet(layout, canvas); });
 }
 
 QByteArray SheetSvg(const renderer::SheetLayout& layout)
 {
-    QString error;
-    const renderer::TrueTypeFont* font = renderer::SheetTypefaceFile(error);
-    if (!font)
-        return {};
-    renderer::SvgSheetCanvas canvas(layout.paper.widthMm, layout.paper.heightMm, *font);
-    renderer::DrawSheet(layout, canvas);
-    return canvas.Document();
+    return vectorDocument(layout.paper, OutputFormat::Svg, layout.marginText,
+                          [&](renderer::SheetCanvas& canvas) { renderer::DrawSheet(layout, canvas); });
 }
 
 bool WriteVectorSheet(const renderer::SheetLayout& layout, OutputFormat format, const QString& fileName, QString& error)
@@ -76,9 +101,24 @@ bool WriteVectorSheet(const renderer::SheetLayout& layout, OutputFormat format, 
     // The vector files measure their texts with the typeface's own file.
     if (!renderer::SheetTypefaceFile(error))
         return false;
-    const QByteArray document = format == OutputFormat::Pdf ? SheetPdf(layout) : SheetSvg(layout);
-    return platform::WriteWholeFile(
-        fileName, [&](QIODevice& out, QString& why) { return writeBytes(document, out, why); }, error);
+    return writeDocument(format == OutputFormat::Pdf ? SheetPdf(layout) : SheetSvg(layout), fileName, error);
+}
+
+int RenderVectorCalibrationSheet(const RenderOptions& o, QString& error)
+{
+    platform::SetApplicationTitle(renderer::ApplicationTitleText());
+    auto laidOut = renderer::LayOutCalibrationSheet(o.calibrationPaper, QRectF(), QString());
+    if (const QString* refusal = std::get_if<QString>(&laidOut)) {
+        error = *refusal;
+        return 1;
+    }
+    const renderer::CalibrationSheet& sheet = std::get<renderer::CalibrationSheet>(laidOut);
+    if (!renderer::SheetTypefaceFile(error))
+        return 1;
+    const QByteArray document =
+        vectorDocument(sheet.paper, FormatOf(o), sheet.lines.value(0),
+                       [&](renderer::SheetCanvas& canvas) { renderer::DrawCalibrationSheet(sheet, canvas); });
+    return writeDocument(document, o.output, error) ? 0 : 1;
 }
 
 int RenderVectorSheet(const RenderOptions& o, QString& error)

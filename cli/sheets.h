@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cli/options.h"
+#include "renderer/calibration_sheet.h"
 #include "renderer/sheet.h"
 
 #include <QByteArray>
@@ -11,10 +12,19 @@
 
 namespace cli {
 
-// Reads the face the options name and lays out their sheet. Returns 0, or
-// the exit code with `error` set: 1 for a faulty face file or a sheet that
-// does not fit, 2 for a built-in face that is not there.
-int LaySheet(const SheetOptions& options, renderer::SheetLayout& layout, QString& error);
+// Where a sheet goes when it is not the options' paper: a printer's sheet
+// and the part of it that can be printed.
+struct SheetPlace {
+    renderer::Paper paper;
+    QRectF usableMm;
+};
+
+// Reads the face the options name and lays out their sheet, on the options'
+// paper or in `place`. Returns 0, or the exit code with `error` set: 1 for a
+// faulty face file or a sheet that does not fit, 2 for a built-in face that
+// is not there.
+int LaySheet(const SheetOptions& options, renderer::SheetLayout& layout, QString& error,
+             const SheetPlace* place = nullptr);
 
 // The sheet as a PDF document: rings and marks as paths, numbers as text in
 // the embedded typeface. Empty when the typeface's file is not there
@@ -34,6 +44,10 @@ bool WriteVectorSheet(const renderer::SheetLayout& layout, OutputFormat format, 
 // sheet and writes it as PDF or SVG; the exit code, with `error` set on
 // failure.
 int RenderVectorSheet(const RenderOptions& options, QString& error);
+
+// The calibration sheet on the options' paper as PDF or SVG, written as
+// WriteVectorSheet writes; the exit code, with `error` set on failure.
+int RenderVectorCalibrationSheet(const RenderOptions& options, QString& error);
 
 // The text of --list-faces: a line for each built-in face with its outer
 // diameter and source; false with `error` set when they cannot be read.

@@ -1,0 +1,267 @@
+// A sheet is printed as a picture of the printable area at the queue's own
+// resolution, placed one to one on the page: one millimetre on the sheet is
+// resolution / 25.4 printer pixels across and down (each direction with its
+// own resolution), stretched by the queue's calibration about the sheet's
+// centre. The spooler is asked not to scale the page (print-scaling=none,
+// fit-to-page=false). The pixel target is printed as the window prints it.
+#include "cli/print.h"
+
+#include "cli/calibration.h"
+#include "cli/sheets.h"
+
+#include "platform/base/apptitle.h"
+#include "platform/printing/printers.h"
+#include "platform/raster/picture_memory.h"
+#include "printouts/printout.h"
+#include "renderer/calibration_sheet.h"
+#include "renderer/drawtarget.h"
+#include "renderer/painter_sheet_canvas.h"
+#include "renderer/sheet_canvas.h"
+#include "renderer/texts.h"
+
+#include <QLocale>
+#include <QPainter>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace cli {
+namespace {
+
+using platform::TPrinter;
+
+// The largest page picture, in pixels (4 GiB of memory).
+constexpr double largestPage = 1u << 30;
+
+QString printError(const platform::Exception& e)
+{
+    return renderer::PrintErrorCaption() + QStringLiteral(": ") + e.Message();
+}
+
+// Chooses the queue by name (CUPS names ignore letter case); an empty name
+// leaves the default queue. False with `error` set when it is not there.
+bool chooseQueue(TPrinter& printer, const QString& queue, QString& error)
+{
+    if (queue.isEmpty())
+        return true;
+    const QStringList queues = printer.Printers();
+    for (qsizetype i = 0; i < queues.size(); ++i) {
+        if (queues[i].compare(queue, Qt::CaseInsensitive) == 0) {
+            printer.SetPrinterIndex(static_cast<std::int32_t>(i));
+            return true;
+        }
+    }
+    error = queues.isEmpty()
+                ? QStringLiteral("nie ma kolejki wydruku %1: serwer wydruku nie ma żadnej kolejki").arg(queue)
+                : QStringLiteral("nie ma kolejki wydruku %1; są: %2").arg(queue, queues.join(QStringLiteral(", ")));
+    return false;
+}
+
+QString queueName(TPrinter& printer) { return printer.Printers().value(printer.PrinterIndex()); }
+
+// The queue's media: a named paper when it is one (to a millimetre), else
+// its size.
+QString mediaName(const platform::PageGeometry& page)
+{
+    for (const renderer::Paper& paper : renderer::NamedPapers())
+        if (std::abs(paper.widthMm - page.sheetWidthMm) < 1 && std::abs(paper.heightMm - page.sheetHeightMm) < 1)
+            return paper.name;
+    const QLocale polish(QLocale::Polish);
+    return polish.toString(page.sheetWidthMm, 'f', 1) + QLatin1Char('x') +
+           polish.toString(page.sheetHeightMm, 'f', 1) + QStringLiteral(" mm");
+}
+
+// The queue's sheet, named for the messages of a sheet that does not fit.
+renderer::Paper queuePaper(const platform::PageGeometry& page, const QString& queue)
+{
+    return {mediaName(page) + QStringLiteral(" kolejki ") + queue, page.sheetWidthMm, page.sheetHeightMm};
+}
+
+// How the sheet's millimetres land on the printable area: the sheet is
+// stretched by the calibration about its centre, then drawn at the page's
+// resolution less the printable area's corner.
+struct PagePlacement {
+    double acrossPerMm = 0, downPerMm = 0; // printer pixels to a sheet millimetre
+    QPointF origin; // the sheet's corner, in pixels of the printable area
+    QRectF usableMm; // the printable area, in the sheet's millimetres
+
+    PagePlacement(const platform::PageGeometry& page, const Calibration& calibration)
+    {
+        const double xPerMm = page.xResolution / 25.4, yPerMm = page.yResolution / 25.4;
+        const double sx = calibration.ScaleX(), sy = calibration.ScaleY();
+        const QPointF centre(page.sheetWidthMm / 2, page.sheetHeightMm / 2);
+        acrossPerMm = xPerMm * sx;
+        downPerMm = yPerMm * sy;
+        origin = QPointF(centre.x() * (1 - sx) * xPerMm - page.left, centre.y() * (1 - sy) * yPerMm - page.top);
+        // The printable area on paper, back on the sheet before stretching.
+        const auto sheetX = [&](double pixels) { return centre.x() + (pixels / xPerMm - centre.x()) / sx; };
+        const auto sheetY = [&](double pixels) { return centre.y() + (pixels / yPerMm - centre.y()) / sy; };
+        usableMm = QRectF(QPointF(sheetX(page.left), sheetY(page.top)),
+                          QPointF(sheetX(page.left + page.printable.width()),
+                                  sheetY(page.top + page.printable.height())));
+    }
+};
+
+// The printable area as a picture with `draw` on it; null when there is no
+// memory for it.
+QImage pagePicture(const platform::PageGeometry& page, const PagePlacement& placement,
+                   const std::function<void(renderer::SheetCanvas&)>& draw)
+{
+    const QSize size = page.printable;
+    if (size.isEmpty() || double(size.width()) * size.height() > largestPage)
+        return {};
+    QImage picture;
+    try {
+        picture = platform::AllocatePicture(size.width(), size.height());
+    } catch (const platform::Exception&) {
+        return {};
+    }
+    QPainter painter(&picture);
+    renderer::PainterSheetCanvas canvas(painter, placement.acrossPerMm, placement.downPerMm, placement.origin);
+    draw(canvas);
+    return picture;
+}
+
+// Settles the job's settings and the page: portrait, unscaled, the copies.
+std::optional<platform::PageGeometry> preparePage(TPrinter& printer, const PrintRequest& request, QString& error)
+{
+    printer.SetCopies(request.copies);
+    printer.SetOrientation(platform::TPrinterOrientation::poPortrait);
+    printer.SetUnscaled(true);
+    std::optional<platform::PageGeometry> page = printer.Geometry();
+    if (!page)
+        error = QStringLiteral("kolejka %1 nie podaje wymiarów arkusza").arg(queueName(printer));
+    return page;
+}
+
+QString resolutionText(const platform::PageGeometry& page)
+{
+    return QStringLiteral("%1x%2 dpi").arg(page.xResolution).arg(page.yResolution);
+}
+
+int printPage(TPrinter& printer, const QImage& picture, const platform::PageGeometry& page, QString& error)
+{
+    if (picture.isNull()) {
+        error = QStringLiteral("strona kolejki %1 przy %2 to za duży obraz (%3x%4 pikseli)")
+                    .arg(queueName(printer), resolutionText(page))
+                    .arg(page.printable.width())
+                    .arg(page.printable.height());
+        return 1;
+    }
+    printouts::PrintCentred(printer, picture);
+    return 0;
+}
+
+int printSheet(TPrinter& printer, const RenderOptions& o, QString& error)
+{
+    const std::optional<platform::PageGeometry> page = preparePage(printer, *o.print, error);
+    if (!page)
+        return 1;
+    const QString queue = queueName(printer);
+    std::optional<Calibration> calibration;
+    if (!StoredCalibration(queue, calibration, error))
+        return 1;
+    const PagePlacement placement(*page, calibration.value_or(Calibration{}));
+    const SheetPlace place{queuePaper(*page, queue), placement.usableMm};
+    renderer::SheetLayout layout;
+    if (const int code = LaySheet(*o.sheet, layout, error, &place); code != 0)
+        return code;
+    if (calibration)
+        layout.marginText += QStringLiteral(" · korekta drukarki %1: %2").arg(queue, CorrectionText(*calibration));
+    printer.Title = renderer::FaceJobTitle(layout.face.name, printer.Copies());
+    const QImage picture =
+        pagePicture(*page, placement, [&](renderer::SheetCanvas& canvas) { renderer::DrawSheet(layout, canvas); });
+    return printPage(printer, picture, *page, error);
+}
+
+int printCalibrationSheet(TPrinter& printer, const RenderOptions& o, QString& error)
+{
+    const std::optional<platform::PageGeometry> page = preparePage(printer, *o.print, error);
+    if (!page)
+        return 1;
+    const QString queue = queueName(printer);
+    // Printed as the printer prints, uncorrected: that is what is measured.
+    const PagePlacement placement(*page, Calibration{});
+    const renderer::Paper paper = queuePaper(*page, queue);
+    auto laidOut = renderer::LayOutCalibrationSheet(
+        paper, placement.usableMm,
+        QStringLiteral("Kolejka %1, %2, arkusz %3").arg(queue, resolutionText(*page), mediaName(*page)));
+    if (const QString* refusal = std::get_if<QString>(&laidOut)) {
+        error = *refusal;
+        return 1;
+    }
+    const renderer::CalibrationSheet& sheet = std::get<renderer::CalibrationSheet>(laidOut);
+    printer.Title = renderer::CalibrationJobTitle(printer.Copies());
+    const QImage picture = pagePicture(
+        *page, placement, [&](renderer::SheetCanvas& canvas) { renderer::DrawCalibrationSheet(sheet, canvas); });
+    return printPage(printer, picture, *page, error);
+}
+
+// The pixel target, as the window's "Drukuj" prints it (and unscaled).
+int printTarget(TPrinter& printer, const RenderOptions& o)
+{
+    const std::unique_ptr<platform::TBitmap> picture = renderer::DrawTarget(o.target);
+    printer.SetCopies(o.print->copies);
+    printer.Title = renderer::JobTitle(printer.Copies());
+    printer.SetOrientation(platform::TPrinterOrientation::poPortrait);
+    printer.SetUnscaled(true);
+    printouts::PrintCentred(printer, *picture);
+    return 0;
+}
+
+} // namespace
+
+int PrintToQueue(const RenderOptions& o, QString& error)
+{
+    platform::SetApplicationTitle(renderer::ApplicationTitleText());
+    try {
+        TPrinter printer;
+        if (!chooseQueue(printer, o.print->queue, error))
+            return 1;
+        if (o.calibrationSheet)
+            return printCalibrationSheet(printer, o, error);
+        if (o.sheet)
+            return printSheet(printer, o, error);
+        return printTarget(printer, o);
+    } catch (const platform::Exception& e) {
+        error = printError(e);
+        return 1;
+    }
+}
+
+int Calibrate(const CalibrateRequest& request, QString& report, QString& error)
+{
+    if (!request.measuredMm) {
+        std::optional<Calibration> stored;
+        if (!StoredCalibration(request.queue, stored, error))
+            return 1;
+        if (!stored) {
+            report = QStringLiteral("kolejka %1 nie ma zapisanej kalibracji\n").arg(request.queue);
+            return 0;
+        }
+        if (!StoreCalibration(request.queue, std::nullopt, error))
+            return 1;
+        report = QStringLiteral("usunięto kalibrację kolejki %1 (%2)\n").arg(request.queue, CalibrationFile());
+        return 0;
+    }
+    // Only a queue the spooler has is calibrated, under the name it gives.
+    QString queue;
+    try {
+        TPrinter printer;
+        if (!chooseQueue(printer, request.queue, error))
+            return 1;
+        queue = queueName(printer);
+    } catch (const platform::Exception& e) {
+        error = printError(e);
+        return 1;
+    }
+    const Calibration calibration{request.measuredMm->width(), request.measuredMm->height()};
+    if (!StoreCalibration(queue, calibration, error))
+        return 1;
+    report = QStringLiteral("zapisano kalibrację kolejki %1: %2 (%3)\n")
+                 .arg(queue, CorrectionText(calibration), CalibrationFile());
+    return 0;
+}
+
+} // namespace cli

@@ -1,0 +1,306 @@
+// tarcza printing on the private test spooler (scripts/testqueue), run for
+// real: faces at true size in the rasterised job, the job's name, copies and
+// no-scaling request, the calibration stored, applied and removed, the
+// calibration sheet, the pixel target as the window prints it, and the
+// refusals, which send nothing.
+#include "tests/support/pictures.h"
+#include "tests/support/spooler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+using namespace testsupport;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out, err;
+};
+
+constexpr double perMm = dpi / 25.4;
+constexpr double onePixelMm = 25.4 / dpi;
+
+class PrintTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir config_;
+
+    // tarcza with the test spooler's environment and a configuration
+    // folder of the test's own; `environment` adds to or overrides it.
+    Run tarcza(const QStringList& arguments, const QStringList& environment = {})
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config_.path());
+        for (const QString& setting : environment)
+            env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(qEnvironmentVariable("TARCZA_CLI"), arguments);
+        Run run;
+        if (!process.waitForFinished(120000))
+            return run;
+        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        run.out = QString::fromUtf8(process.readAllStandardOutput());
+        run.err = QString::fromUtf8(process.readAllStandardError());
+        return run;
+    }
+
+    QString calibrationFile() const { return config_.filePath(QStringLiteral("rysownik-tarcz/calibration.ini")); }
+
+    // The job's page at the queue's resolution, the whole A4 sheet.
+    static QImage wholePage(const SpooledJob& job)
+    {
+        return rasterise(job.pdf, dpi, QRect(0, 0, int(std::lround(210 * perMm)), int(std::lround(297 * perMm))));
+    }
+
+    // The diameter of the outermost ring along a line through `centre`,
+    // across (horizontal) or down, in mm on the printed page.
+    static double outerDiameter(const QImage& page, QPointF centre, bool across)
+    {
+        const QPointF half = across ? QPointF(90, 0) : QPointF(0, 90);
+        const QList<double> edges = EdgesAlong(page, perMm, centre - half, centre + half);
+        return edges.size() < 2 ? 0 : edges.back() - edges.front();
+    }
+
+    // Prints the air pistol face (155.5 mm, centred on the sheet) and gives
+    // the diameters measured across and down.
+    QSizeF printedPistolFace()
+    {
+        const QStringList before = spooledJobs();
+        const Run run = tarcza({"--face", "issf-10m-air-pistol", "--print"});
+        if (run.exitCode != 0) {
+            qWarning("tarcza: %s", qPrintable(run.err));
+            return {};
+        }
+        const QImage page = wholePage(spooledJob(QStringLiteral("Tarcza strzelecka issf-10m-air-pistol x2"), before));
+        const QPointF centre(105, 148.5);
+        return {outerDiameter(page, centre, true), outerDiameter(page, centre, false)};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(config_.isValid());
+        // A whole A4 page at 600 dpi is 139 MB of pixels.
+        QImageReader::setAllocationLimit(512);
+    }
+
+    void init() { QFile::remove(calibrationFile()); }
+
+    // One page of the queue's media, the face at its published size within a
+    // printer pixel, sent unscaled with the face's name and the copies.
+    void faceAtTrueSize()
+    {
+        const QStringList before = spooledJobs();
+        const Run run = tarcza({"--face", "issf-10m-air-pistol", "--print", "tarcza", "--copies", "3"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out + run.err, QString());
+        const SpooledJob job = spooledJob(QStringLiteral("Tarcza strzelecka issf-10m-air-pistol x4"), before);
+        QCOMPARE(job.copies(), QStringLiteral("3"));
+        const QString options = job.info.value(QStringLiteral("options"));
+        QVERIFY2(options.contains(QStringLiteral("print-scaling=none")), qPrintable(options));
+        QVERIFY2(options.contains(QStringLiteral("nofit-to-page")), qPrintable(options));
+        const QString info = testsupport::run(QStringLiteral("pdfinfo"), {job.pdf});
+        QVERIFY2(info.contains(QStringLiteral("595.276 x 841.89 pts")), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Pages: +1$"), QRegularExpression::MultilineOption)),
+                 qPrintable(info));
+
+        const QImage page = wholePage(job);
+        const QPointF centre(105, 148.5);
+        for (const bool across : {true, false}) {
+            const double outer = outerDiameter(page, centre, across);
+            QVERIFY2(std::abs(outer - 155.5) <= onePixelMm, qPrintable(QString::number(outer)));
+        }
+        // The black area (59.5 mm) too, and the face where the layout puts it.
+        const QList<double> edges = EdgesAlong(page, perMm, centre - QPointF(90, 0), centre + QPointF(90, 0));
+        const double black = Nearest(edges, 90 + 29.75) - Nearest(edges, 90 - 29.75);
+        QVERIFY2(std::abs(black - 59.5) <= onePixelMm, qPrintable(QString::number(black)));
+        QVERIFY2(std::abs((edges.front() + edges.back()) / 2 - 90) <= onePixelMm,
+                 qPrintable(QString::number(edges.front())));
+    }
+
+    // A stored calibration stretches each axis by 100 / measured on the
+    // queue's next prints; reset, the prints are true again.
+    void calibrationCorrectsEachAxis()
+    {
+        const Run stored = tarcza({"--calibrate", "TARCZA", "--measured", "99x101,5"});
+        QCOMPARE(stored.exitCode, 0);
+        QVERIFY2(stored.out.contains(QStringLiteral("kolejki tarcza")), qPrintable(stored.out));
+        QFile file(calibrationFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("[tarcza]\nmeasured=99x101.5\n"));
+
+        const QSizeF corrected = printedPistolFace();
+        QVERIFY2(std::abs(corrected.width() - 155.5 * 100 / 99) <= onePixelMm, qPrintable(QString::number(corrected.width())));
+        QVERIFY2(std::abs(corrected.height() - 155.5 * 100 / 101.5) <= onePixelMm,
+                 qPrintable(QString::number(corrected.height())));
+
+        QCOMPARE(tarcza({"--calibrate", "tarcza", "--reset"}).exitCode, 0);
+        QVERIFY(tarcza({"--calibrate", "tarcza", "--reset"}).out.contains(QStringLiteral("nie ma zapisanej")));
+        const QSizeF reset = printedPistolFace();
+        QVERIFY2(std::abs(reset.width() - 155.5) <= onePixelMm && std::abs(reset.height() - 155.5) <= onePixelMm,
+                 qPrintable(QStringLiteral("%1 x %2").arg(reset.width()).arg(reset.height())));
+    }
+
+    // The calibration sheet's bars measure 100 mm on the printed page, and in
+    // a PDF written instead.
+    void calibrationSheet()
+    {
+        const QStringList before = spooledJobs();
+        QCOMPARE(tarcza({"--calibration-sheet", "--print"}).exitCode, 0);
+        const QImage page = wholePage(spooledJob(QStringLiteral("Arkusz kalibracji x2"), before));
+        // The bars start 10 mm from their corner, 5 mm into the printable
+        // area, whose corner is 100 printer pixels into the sheet.
+        const double corner = marginLeft / perMm + 5;
+        const QList<double> across =
+            EdgesAlong(page, perMm, QPointF(corner + 5, corner + 1.5), QPointF(corner + 115, corner + 1.5));
+        const QList<double> down =
+            EdgesAlong(page, perMm, QPointF(corner + 1.5, corner + 5), QPointF(corner + 1.5, corner + 115));
+        QCOMPARE(across.size(), 2);
+        QCOMPARE(down.size(), 2);
+        QVERIFY2(std::abs(across.back() - across.front() - 100) <= onePixelMm, qPrintable(QString::number(across[1])));
+        QVERIFY2(std::abs(down.back() - down.front() - 100) <= onePixelMm, qPrintable(QString::number(down[1])));
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("kalibracja.pdf"));
+        QCOMPARE(tarcza({"--calibration-sheet", "--paper", "A5", "-o", pdf}).exitCode, 0);
+        QVERIFY(testsupport::run(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("419.528 x 595.276 pts")));
+        const QImage file = rasterise(pdf, dpi, QRect(0, 0, int(148 * perMm), int(210 * perMm)));
+        const QList<double> fileAcross = EdgesAlong(file, perMm, QPointF(15, 11.5), QPointF(125, 11.5));
+        QCOMPARE(fileAcross.size(), 2);
+        QVERIFY2(std::abs(fileAcross[1] - fileAcross[0] - 100) <= onePixelMm, qPrintable(QString::number(fileAcross[1])));
+    }
+
+    // The pixel target goes as the window's "Drukuj" sends it: its name, one
+    // picture pixel to a printer pixel, centred on the printable area.
+    void pixelTargetAsTheWindowPrints()
+    {
+        QTemporaryDir dir;
+        const QStringList target = {"--side", "201", "--spacing", "9"};
+        QCOMPARE(tarcza(target + QStringList{"-o", dir.filePath(QStringLiteral("t.png"))}).exitCode, 0);
+        const QImage picture = QImage(dir.filePath(QStringLiteral("t.png"))).convertToFormat(QImage::Format_RGB32);
+        const QStringList before = spooledJobs();
+        QCOMPARE(tarcza(target + QStringList{"--print"}).exitCode, 0);
+        const SpooledJob job = spooledJob(QStringLiteral("Tarcza strzelecka x2"), before);
+        QVERIFY(job.info.value(QStringLiteral("options")).contains(QStringLiteral("print-scaling=none")));
+        const QPoint at(marginLeft + pageWidth / 2 - 201 / 2, marginTop + pageHeight / 2 - 201 / 2);
+        const QString mismatch = compareSheet(job.pdf, QRect(at, picture.size()), picture);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+
+    // Each refusal says what is wrong, exits as stated and sends nothing.
+    void refusals_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        const QStringList face = {"--face", "issf-10m-air-rifle"};
+        const QString empty = QStringLiteral("CUPS_SERVER=") + qEnvironmentVariable("TARCZA_TESTQUEUE_EMPTY");
+        QTest::newRow("no default queue") << (face + QStringList{"--print"}) << QStringList{empty} << 1
+                                          << "There is no default printer currently selected";
+        QTest::newRow("spooler unreachable")
+            << (face + QStringList{"--print"}) << QStringList{"CUPS_SERVER=/nonexistent/cups.sock"} << 1
+            << "Wystąpił błąd przy próbie drukowania";
+        QTest::newRow("no such queue") << (face + QStringList{"--print", "brak"}) << QStringList{} << 1
+                                       << "nie ma kolejki wydruku brak; są: tarcza";
+        QTest::newRow("job refused") << (face + QStringList{"--print", "tarcza-rejecting"}) << QStringList{} << 1
+                                     << "Wystąpił błąd przy próbie drukowania: ";
+        QTest::newRow("face larger than the printable area")
+            << QStringList{"--face", "issf-300m-rifle", "--print"} << QStringList{} << 1
+            << "tarcza issf-300m-rifle (1000 mm) nie mieści się na arkuszu A4 kolejki tarcza";
+        QTest::newRow("more faces than fit")
+            << (face + QStringList{"--count", "40", "--print"}) << QStringList{} << 1
+            << "na arkuszu A4 kolejki tarcza mieści się najwyżej";
+        QTest::newRow("copies without print") << (face + QStringList{"--copies", "2"}) << QStringList{} << 2
+                                              << "--copies działa tylko z --print";
+        QTest::newRow("no copies") << (face + QStringList{"--print", "--copies", "0"}) << QStringList{} << 2
+                                   << "--copies musi leżeć między 1 a 32767";
+        QTest::newRow("print and a file") << (face + QStringList{"--print", "-o", "x.pdf"}) << QStringList{} << 2
+                                          << "bez -o";
+        QTest::newRow("print and a paper") << (face + QStringList{"--print", "--paper", "A3"}) << QStringList{} << 2
+                                           << "bez --paper";
+        QTest::newRow("not a queue name") << (face + QStringList{"--print=a/b"}) << QStringList{} << 2
+                                          << "'a/b' nie jest nazwą kolejki";
+    }
+
+    void refusals()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, environment);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        const QStringList before = spooledJobs();
+        const Run run = tarcza(arguments, environment);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QCOMPARE(run.out, QString());
+        // Each is refused before a job is opened, or by the spooler itself.
+        QCOMPARE(spooledJobs(), before);
+    }
+
+    // A measurement out of range or malformed, or a queue the spooler does
+    // not have, stores nothing; a damaged file is named with its line and
+    // stops printing.
+    void calibrationRefusals_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("too short") << QStringList{"--calibrate", "tarcza", "--measured", "89.9x100"} << 2
+                                   << "od 90 do 110";
+        QTest::newRow("too long") << QStringList{"--calibrate", "tarcza", "--measured", "100x110.1"} << 2
+                                  << "od 90 do 110";
+        QTest::newRow("not a size") << QStringList{"--calibrate", "tarcza", "--measured", "100"} << 2 << "SZERxWYS";
+        QTest::newRow("nothing to do") << QStringList{"--calibrate", "tarcza"} << 2 << "--measured SZERxWYS albo --reset";
+        QTest::newRow("with other options")
+            << QStringList{"--calibrate", "tarcza", "--reset", "--face", "issf-10m-air-rifle"} << 2
+            << "opcja --face nie działa z --calibrate";
+        QTest::newRow("no such queue") << QStringList{"--calibrate", "brak", "--measured", "100x100"} << 1
+                                       << "nie ma kolejki wydruku brak";
+    }
+
+    void calibrationRefusals()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        const Run run = tarcza(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY(!QFile::exists(calibrationFile()));
+    }
+
+    void damagedCalibrationFile()
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(calibrationFile()).path()));
+        QFile file(calibrationFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray damaged = "[tarcza]\nmeasured=99x100\n\n[tarcza-a3]\nmeasured=120x100\n";
+        file.write(damaged);
+        file.close();
+        const QStringList before = spooledJobs();
+        const Run run = tarcza({"--face", "issf-10m-air-rifle", "--print"});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(calibrationFile() + QStringLiteral(", wiersz 5")), qPrintable(run.err));
+        QCOMPARE(spooledJobs(), before);
+        // Nor is it rewritten over.
+        QCOMPARE(tarcza({"--calibrate", "tarcza", "--measured", "100x100"}).exitCode, 1);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), damaged);
+    }
+};
+
+} // namespace
+
+QTEST_GUILESS_MAIN(PrintTest)
+#include "test_print.moc"
