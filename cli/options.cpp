@@ -443,6 +443,9 @@ ParseResult ParseOptions(const QStringList& arguments)
         return result;
     }
     QString error;
+    o.sideText = side;
+    o.spacingText = spacing;
+    o.dpiGiven = given.contains(QLatin1String("--dpi"));
     if (!side.isEmpty() && !ParsePixelLength(QStringLiteral("--side"), side, o.dpi, o.target.side, error))
         return fail(error);
     if (!spacing.isEmpty() && !ParsePixelLength(QStringLiteral("--spacing"), spacing, o.dpi, o.target.spacing, error))

@@ -48,6 +48,10 @@ struct RenderOptions {
     renderer::Paper calibrationPaper = renderer::NamedPapers()[1];
     // Printed on a queue in place of written to `output`.
     std::optional<PrintRequest> print;
+    // --side and --spacing as given, and whether --dpi was: printed without
+    // --dpi, lengths in mm or in are taken at the printer's resolution.
+    QString sideText, spacingText;
+    bool dpiGiven = false;
 };
 
 // --calibrate QUEUE with --measured WxH or --reset.

@@ -198,10 +198,23 @@ int printCalibrationSheet(TPrinter& printer, const RenderOptions& o, QString& er
     return printPage(printer, picture, *page, error);
 }
 
-// The pixel target, as the window's "Drukuj" prints it (and unscaled).
-int printTarget(TPrinter& printer, const RenderOptions& o)
+// The pixel target, as the window's "Drukuj" prints it (and unscaled). Its
+// side and spacing given in mm or in are whole pixels of the printer's
+// resolution across, unless --dpi said otherwise.
+int printTarget(TPrinter& printer, const RenderOptions& o, QString& error)
 {
-    const std::unique_ptr<platform::TBitmap> picture = renderer::DrawTarget(o.target);
+    renderer::Target target = o.target;
+    if (!o.dpiGiven) {
+        printer.SetOrientation(platform::TPrinterOrientation::poPortrait);
+        const std::optional<platform::PageGeometry> page = printer.Geometry();
+        const int dpi = page ? page->xResolution : o.dpi;
+        if ((!o.sideText.isEmpty() &&
+             !ParsePixelLength(QStringLiteral("--side"), o.sideText, dpi, target.side, error)) ||
+            (!o.spacingText.isEmpty() &&
+             !ParsePixelLength(QStringLiteral("--spacing"), o.spacingText, dpi, target.spacing, error)))
+            return 2;
+    }
+    const std::unique_ptr<platform::TBitmap> picture = renderer::DrawTarget(target);
     printer.SetCopies(o.print->copies);
     printer.Title = renderer::JobTitle(printer.Copies());
     printer.SetOrientation(platform::TPrinterOrientation::poPortrait);
@@ -223,7 +236,7 @@ int PrintToQueue(const RenderOptions& o, QString& error)
             return printCalibrationSheet(printer, o, error);
         if (o.sheet)
             return printSheet(printer, o, error);
-        return printTarget(printer, o);
+        return printTarget(printer, o, error);
     } catch (const platform::Exception& e) {
         error = printError(e);
         return 1;

@@ -13,7 +13,8 @@ namespace cli {
 // or the pixel target) on their queue. Returns 0, or the exit code with
 // `error` set: 1 when the queue is not there, the spooler cannot be reached
 // or refuses the job, or the sheet does not fit the printable area; 2 for a
-// built-in face that is not there.
+// built-in face that is not there or a length that is out of range at the
+// printer's resolution.
 int PrintToQueue(const RenderOptions& options, QString& error);
 
 // Stores what was measured for the queue (it must be one the spooler has)

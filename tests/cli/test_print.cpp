@@ -181,18 +181,32 @@ private slots:
     }
 
     // The pixel target goes as the window's "Drukuj" sends it: its name, one
-    // picture pixel to a printer pixel, centred on the printable area.
+    // picture pixel to a printer pixel, centred on the printable area. Its
+    // lengths in mm are taken at the printer's resolution.
+    void pixelTargetAsTheWindowPrints_data()
+    {
+        QTest::addColumn<QStringList>("printed");
+        QTest::addColumn<QStringList>("drawn");
+        QTest::newRow("pixels") << QStringList{"--side", "201", "--spacing", "9"}
+                                << QStringList{"--side", "201", "--spacing", "9"};
+        // 20 mm at 600 dpi is 472.4 pixels, 1 mm 23.6.
+        QTest::newRow("millimetres") << QStringList{"--side", "20mm", "--spacing", "1mm"}
+                                     << QStringList{"--side", "472", "--spacing", "24"};
+    }
+
     void pixelTargetAsTheWindowPrints()
     {
+        QFETCH(QStringList, printed);
+        QFETCH(QStringList, drawn);
         QTemporaryDir dir;
-        const QStringList target = {"--side", "201", "--spacing", "9"};
-        QCOMPARE(tarcza(target + QStringList{"-o", dir.filePath(QStringLiteral("t.png"))}).exitCode, 0);
+        QCOMPARE(tarcza(drawn + QStringList{"-o", dir.filePath(QStringLiteral("t.png"))}).exitCode, 0);
         const QImage picture = QImage(dir.filePath(QStringLiteral("t.png"))).convertToFormat(QImage::Format_RGB32);
         const QStringList before = spooledJobs();
-        QCOMPARE(tarcza(target + QStringList{"--print"}).exitCode, 0);
+        QCOMPARE(tarcza(printed + QStringList{"--print"}).exitCode, 0);
         const SpooledJob job = spooledJob(QStringLiteral("Tarcza strzelecka x2"), before);
         QVERIFY(job.info.value(QStringLiteral("options")).contains(QStringLiteral("print-scaling=none")));
-        const QPoint at(marginLeft + pageWidth / 2 - 201 / 2, marginTop + pageHeight / 2 - 201 / 2);
+        const QPoint at(marginLeft + pageWidth / 2 - picture.width() / 2,
+                        marginTop + pageHeight / 2 - picture.height() / 2);
         const QString mismatch = compareSheet(job.pdf, QRect(at, picture.size()), picture);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
