@@ -2,13 +2,16 @@
 // raster PDF decode to exactly the picture's pixels, the PDF's page is the
 // picture at its resolution and goes through the CUPS filters, and a
 // destination that stops taking bytes fails the writing with its reason.
+#include "platform/files/output_file.h"
 #include "platform/files/png.h"
 #include "platform/files/raster_pdf.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/colours.h"
+#include "tests/support/file_limits.h"
 #include "tests/support/spooler.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -247,6 +250,43 @@ private slots:
         QString error;
         QVERIFY(!encode(device, error));
         QCOMPARE(error, QStringLiteral("No space left on device"));
+    }
+
+    // A file whose disk fills up while it is written (the bytes that still
+    // fit are taken, the rest refused): the system's reason, the earlier
+    // file as it was, and nothing else left in the folder.
+    void fileCutShort_data()
+    {
+        QTest::addColumn<bool>("pdf");
+        QTest::newRow("PNG") << false;
+        QTest::newRow("PDF") << true;
+    }
+    void fileCutShort()
+    {
+        QFETCH(bool, pdf);
+        const auto bitmap = testPicture(301, 157);
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("picture"));
+        QFile earlier(name);
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("the earlier file") == 16);
+        earlier.close();
+        QString error;
+        bool written = true;
+        {
+            const testsupport::FileSizeLimit limit(1000);
+            written = platform::WriteWholeFile(
+                name,
+                [&](QIODevice& out, QString& why) {
+                    return pdf ? platform::EncodeRasterPdf(bitmap->Image(), 300, out, why)
+                               : platform::EncodePng(bitmap->Image(), 300, out, why);
+                },
+                error);
+        }
+        QVERIFY(!written);
+        QCOMPARE(error, QStringLiteral("nie można zapisać pliku %1: File too large").arg(name));
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("the earlier file"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("picture")});
     }
 };
 
