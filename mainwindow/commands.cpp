@@ -22,6 +22,7 @@ void MainWindow::Generate(QObject* /*Sender*/)
     PlaySound(QStringLiteral("shoot0.wav"), Playback::Async);
     Preview->Picture().Assign(*picture);
     picture.reset();
+    updateSaveCommand();
     // The preview repaints, and input queued during the render runs, before
     // the command returns (a second click renders again, nested here).
     platform::ProcessMessages();

@@ -9,6 +9,7 @@
 #include "renderer/target.h"
 #include "renderer/texts.h"
 
+#include <QKeySequence>
 #include <QStringList>
 #include <QUrl>
 
@@ -195,6 +196,21 @@ void BuildLayout(MainWindow& window)
     window.TextColourDialog = new TColorDialog(&window);
     window.TextColourDialog->Color = initial.textColour;
 
+    // The preview's menu saves the picture it shows; before the first
+    // "Generuj" there is none.
+    window.PreviewMenu = new TPopupMenu(&window);
+    window.SaveItem = window.PreviewMenu->Add(SaveAsCaption());
+    window.SaveItem->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    window.SaveItem->SetEnabled(false);
+    SetPopupMenu(window.Preview, window.PreviewMenu);
+    window.SaveDialog = new TSaveDialog(&window);
+    window.SaveDialog->Title = SaveDialogTitle();
+    // PNG first, PDF second: the save command reads the types so.
+    window.SaveDialog->Filter = PngFileType() + QStringLiteral("|*.png|") + PdfFileType() + QStringLiteral("|*.pdf");
+    window.SaveDialog->FilterIndex = 1;
+    window.SaveDialog->DefaultExt = QStringLiteral("png");
+    window.SaveDialog->FileName = ProposedFileName();
+
     window.HomePageLink->SetFont(linkFont());
     window.HomePageLink->setCursor(Qt::PointingHandCursor);
 
@@ -215,6 +231,7 @@ void BuildLayout(MainWindow& window)
     window.BackgroundColourSwatch->OnClick = [&window](QObject* sender) { window.ChooseBackgroundColour(sender); };
     window.TextColourSwatch->OnClick = [&window](QObject* sender) { window.ChooseTextColour(sender); };
     window.HomePageLink->OnClick = [&window](QObject* sender) { window.OpenHomePage(sender); };
+    window.SaveItem->OnClick = [&window](QObject* sender) { window.SavePicture(sender); };
 
     AlignControls(&window);
 }

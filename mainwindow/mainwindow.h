@@ -1,11 +1,12 @@
-// The main window: the settings column, the preview, and the settings
-// mapping that both commands read the window through.
+// The main window: the settings column, the preview with its menu, and the
+// settings mapping that both commands read the window through.
 #pragma once
 
 #include "platform/graphics/graphics.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/dialogs.h"
 #include "platform/widgets/forms.h"
+#include "platform/widgets/menus.h"
 #include "renderer/target.h"
 
 #include <QString>
@@ -52,6 +53,11 @@ public:
     platform::TLabel* HomePageLink = nullptr;
     platform::TLabel* PrinterResolutionLabel = nullptr;
     platform::TLabel* PageSizeValue = nullptr;
+    // The preview's menu, its one entry "Zapisz jako…" (Ctrl+S anywhere in
+    // the window), and the dialog that asks where to save.
+    platform::TPopupMenu* PreviewMenu = nullptr;
+    platform::TMenuItem* SaveItem = nullptr;
+    platform::TSaveDialog* SaveDialog = nullptr;
 
     // Handlers, bound by the layout.
     // "Generuj": renders the target into the preview.
@@ -69,6 +75,9 @@ public:
     void WindowClosing(QObject* Sender, platform::TCloseAction& Action);
     // The link: opens the home page.
     void OpenHomePage(QObject* Sender);
+    // "Zapisz jako…": writes the picture last generated to a file, PNG or
+    // PDF, at the printer's resolution.
+    void SavePicture(QObject* Sender);
 
     // The target as both commands read it from the settings: the fixed
     // heading, and the controls read in the order step, scoring, filled
@@ -81,6 +90,10 @@ public:
 
 private:
     void chooseColour(platform::TColorDialog* dialog, platform::TPanel* swatch);
+    // The save command can be chosen when the preview holds a picture and
+    // no file is being written.
+    void updateSaveCommand();
+    bool saving_ = false;
 };
 
 // Builds the window's controls from its layout and binds its events.

@@ -1,5 +1,6 @@
 // The main window module's own Polish texts, kept together: the window's
-// captions and credit lines, and the print command's message and job name.
+// captions and credit lines, the print command's message and job name, and
+// the save command's menu entry, dialog and error box.
 #pragma once
 
 #include "platform/base/sysutils.h"
@@ -43,5 +44,15 @@ inline QString NoPrinterText()
 // The print errors' caption and the job's name, shared with tarcza --print.
 using renderer::JobTitle;
 using renderer::PrintErrorCaption;
+
+// The preview's menu entry that saves the picture, its dialog and the
+// dialog's file types, the name it proposes first, and the caption of the
+// box that reports a file that could not be written.
+inline QString SaveAsCaption() { return QStringLiteral("Zapisz jako…"); }
+inline QString SaveDialogTitle() { return QStringLiteral("Zapisz tarczę jako"); }
+inline QString PngFileType() { return QStringLiteral("Obraz PNG"); }
+inline QString PdfFileType() { return QStringLiteral("Dokument PDF"); }
+inline QString ProposedFileName() { return QStringLiteral("tarcza.png"); }
+inline QString SaveErrorCaption() { return QStringLiteral("Wystąpił błąd przy próbie zapisu"); }
 
 } // namespace mainwindow

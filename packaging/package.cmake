@@ -9,6 +9,8 @@
 #   sound-theme-freedesktop  the default sound that replaces a cue that cannot be played
 #   fonts-dejavu-core        the face that fontconfig gives for the renderer's "Verdana";
 #                            tarcza reads DejaVuSans.ttf itself for PDF and SVG sheets
+#   fonts-liberation2        the window's face: Liberation Sans, whose metrics are
+#                            the closest to those the window's layout was made for
 # Qt's X11 and offscreen platform plugins ship in libqt6gui6 on Debian 12;
 # its Wayland plugin is recommended (without it a Wayland desktop runs the
 # window through XWayland).
@@ -40,7 +42,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "graphics")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TARCZA_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcanberra-pulse, sound-theme-freedesktop, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcanberra-pulse, sound-theme-freedesktop, fonts-dejavu-core, fonts-liberation2")
 # Printing goes to a CUPS server, normally the local one.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

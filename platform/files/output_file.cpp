@@ -30,18 +30,51 @@ mode_t currentUmask()
     return mask;
 }
 
-// Runs `write` on `file` (open on `fd`) and flushes it; the reason on failure.
-bool writeAll(QFile& file, const ContentWriter& write, QString& reason)
+// Writes straight to a file descriptor: every byte, or a failure with the
+// system's reason. (QFile takes a short write, the last bytes that fit on a
+// full disk, for a success, and then reports the failure that follows
+// without its reason.)
+class DescriptorDevice final : public QIODevice {
+public:
+    explicit DescriptorDevice(int fd) : fd_(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    bool Failed() const { return failed_; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        qint64 done = 0;
+        while (done < size) {
+            const ssize_t written = ::write(fd_, data + done, std::size_t(size - done));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0) {
+                failed_ = true;
+                setErrorString(systemReason(written < 0 ? errno : EIO));
+                return -1;
+            }
+            done += written;
+        }
+        return size;
+    }
+
+private:
+    int fd_;
+    bool failed_ = false;
+};
+
+// Runs `write` on `fd`; the reason on failure.
+bool writeAll(int fd, const ContentWriter& write, QString& reason)
 {
+    DescriptorDevice device(fd);
     QString error;
-    const bool written = write(file, error);
-    const bool flushed = written && file.flush();
-    if (file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
+    const bool written = write(device, error);
+    if (device.Failed()) {
+        reason = device.errorString();
         return false;
     }
-    if (!written || !flushed) {
-        reason = error.isEmpty() ? file.errorString() : error;
+    if (!written) {
+        reason = error.isEmpty() ? device.errorString() : error;
         return false;
     }
     return true;
@@ -49,13 +82,8 @@ bool writeAll(QFile& file, const ContentWriter& write, QString& reason)
 
 bool writeToStandardOutput(const ContentWriter& write, QString& error)
 {
-    QFile out;
-    if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-        error = failure(QStringLiteral("-"), out.errorString());
-        return false;
-    }
     QString reason;
-    if (!writeAll(out, write, reason)) {
+    if (!writeAll(STDOUT_FILENO, write, reason)) {
         error = failure(QStringLiteral("-"), reason);
         return false;
     }
@@ -98,17 +126,9 @@ bool WriteWholeFile(const QString& fileName, const ContentWriter& write, QString
     }
 
     QString reason;
-    {
-        QFile file;
-        if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-            ::close(fd);
-            return abandon(file.errorString());
-        }
-        if (!writeAll(file, write, reason)) {
-            file.close();
-            ::close(fd);
-            return abandon(reason);
-        }
+    if (!writeAll(fd, write, reason)) {
+        ::close(fd);
+        return abandon(reason);
     }
     if (::fsync(fd) != 0) {
         const int saved = errno;

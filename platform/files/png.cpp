@@ -37,6 +37,11 @@ bool writeChunk(QIODevice& file, const char type[4], const unsigned char* data, 
 
 bool EncodePng(const QImage& picture, int dotsPerInch, QIODevice& file, QString& error)
 {
+    return EncodePng(picture, dotsPerInch, dotsPerInch, file, error);
+}
+
+bool EncodePng(const QImage& picture, int xDotsPerInch, int yDotsPerInch, QIODevice& file, QString& error)
+{
     const QImage image =
         picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
     auto fail = [&](const QString& why) {
@@ -53,12 +58,14 @@ bool EncodePng(const QImage& picture, int dotsPerInch, QIODevice& file, QString&
     header.insert(header.end(), {8, 2, 0, 0, 0}); // 8-bit RGB, deflate, no filter, no interlace
     if (!writeChunk(file, "IHDR", header.data(), header.size()))
         return fail(file.errorString());
-    if (dotsPerInch > 0) {
+    if (xDotsPerInch > 0 && yDotsPerInch > 0) {
         // Whole pixels per metre, the unit the format stores.
-        const auto perMetre = static_cast<std::uint32_t>(std::lround(dotsPerInch / 0.0254));
+        const auto perMetre = [](int dotsPerInch) {
+            return static_cast<std::uint32_t>(std::lround(dotsPerInch / 0.0254));
+        };
         std::vector<unsigned char> physical;
-        putBigEndian(physical, perMetre);
-        putBigEndian(physical, perMetre);
+        putBigEndian(physical, perMetre(xDotsPerInch));
+        putBigEndian(physical, perMetre(yDotsPerInch));
         physical.push_back(1); // the unit is the metre
         if (!writeChunk(file, "pHYs", physical.data(), physical.size()))
             return fail(file.errorString());

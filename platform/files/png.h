@@ -14,5 +14,8 @@ namespace platform {
 // that other programs print it at its size. On failure returns false with
 // the reason in `error`.
 bool EncodePng(const QImage& picture, int dotsPerInch, QIODevice& out, QString& error);
+// The same for a resolution that differs across (x) and down (y) the
+// picture; it is stored when both are positive.
+bool EncodePng(const QImage& picture, int xDotsPerInch, int yDotsPerInch, QIODevice& out, QString& error);
 
 } // namespace platform

@@ -149,10 +149,15 @@ bool WriteRasterPdf(const RasterPdfPage& page, const ByteSink& sink)
 
 bool EncodeRasterPdf(const QImage& picture, int dotsPerInch, QIODevice& out, QString& error)
 {
+    return EncodeRasterPdf(picture, dotsPerInch, dotsPerInch, out, error);
+}
+
+bool EncodeRasterPdf(const QImage& picture, int xDotsPerInch, int yDotsPerInch, QIODevice& out, QString& error)
+{
     RasterPdfPage page;
-    const double point = 72.0 / (dotsPerInch > 0 ? dotsPerInch : 72);
-    page.width = picture.width() * point;
-    page.height = picture.height() * point;
+    const auto point = [](int dotsPerInch) { return 72.0 / (dotsPerInch > 0 ? dotsPerInch : 72); };
+    page.width = picture.width() * point(xDotsPerInch);
+    page.height = picture.height() * point(yDotsPerInch);
     page.title = QStringLiteral("Tarcza strzelecka");
     page.creator = ApplicationTitle();
     page.images.push_back({picture, picture.rect(), QRectF(0, 0, page.width, page.height)});

@@ -39,5 +39,8 @@ bool WriteRasterPdf(const RasterPdfPage& page, const ByteSink& sink);
 // `dotsPerInch`, the image lossless. On failure returns false with the
 // reason in `error`.
 bool EncodeRasterPdf(const QImage& picture, int dotsPerInch, QIODevice& out, QString& error);
+// The same for a resolution that differs across (x) and down (y) the
+// picture. A resolution that is not positive is taken as 72 (a pixel a point).
+bool EncodeRasterPdf(const QImage& picture, int xDotsPerInch, int yDotsPerInch, QIODevice& out, QString& error);
 
 } // namespace platform

@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
+#include <QFontInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -151,8 +152,6 @@ private slots:
         QWidget* group = window_->SettingsGroup;
         QCOMPARE(group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(),
                  qsizetype(controls.size()));
-        // Labels size themselves to their text, so with the font matching's
-        // stand-in for the window font a caption may reach the column's frame.
         for (const auto& [name, widget] : controls) {
             QCOMPARE(widget->parentWidget(), group);
             QVERIFY2(group->rect().contains(widget->geometry()), qPrintable(name));
@@ -172,7 +171,9 @@ private slots:
             }
             QVERIFY2(widget->y() > above->geometry().bottom(), qPrintable(pair));
         }
-        // Captions above their inputs, with at most a few pixels between.
+        // Captions above their inputs, with at most a few pixels between: the
+        // layout places the captions' tops (their heights are their face's),
+        // at most 24 px above the input's.
         const std::pair<TLabel*, QWidget*> captioned[] = {
             {window_->SpacingLabel, window_->SpacingField},
             {window_->SideLabel, window_->SideField},
@@ -186,7 +187,7 @@ private slots:
             {window_->PrinterResolutionLabel, window_->PageSizeValue},
         };
         for (const auto& [label, input] : captioned) {
-            QVERIFY2(input->y() - label->geometry().bottom() <= 12, qPrintable(label->Caption()));
+            QVERIFY2(input->y() - label->y() <= 24, qPrintable(label->Caption()));
             QVERIFY2(label->x() < input->x(), qPrintable(label->Caption()));
             QCOMPARE(label->x(), window_->SpacingLabel->x());
         }
@@ -202,6 +203,28 @@ private slots:
         for (QWidget* outer : std::initializer_list<QWidget*>{window_->GenerateButton, window_->AuthorCreditLabel,
                                                               window_->ContactCreditLabel, window_->HomePageLink})
             QVERIFY2(outer->x() < window_->SpacingLabel->x(), qPrintable(outer->objectName()));
+    }
+
+    // Every caption fits where the layout put it: the labels, which size
+    // themselves to their text, end inside the column's frame (two lines
+    // along its edge). The window's face is the one closest to the design's
+    // metrics; with the wider stand-in that fontconfig gives by itself,
+    // "Rozmiar pola zapełnionego:" covers the frame.
+    void captionsFitTheirBoxes()
+    {
+        if (window_->logicalDpiY() != 96)
+            QSKIP("the layout is checked at 96 dpi");
+        showForm();
+        QCOMPARE(QFontInfo(window_->SpacingLabel->font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(window_->HomePageLink->font()).family(), QStringLiteral("Liberation Sans"));
+        QWidget* group = window_->SettingsGroup;
+        const int frameInside = group->width() - 3; // the last pixel inside the frame's two lines
+        for (auto* label : group->findChildren<TLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QFontMetrics metrics(label->font(), label);
+            QCOMPARE(label->width(), metrics.horizontalAdvance(label->Caption()));
+            QVERIFY2(label->geometry().right() <= frameInside,
+                     qPrintable(QStringLiteral("%1 ends at %2").arg(label->Caption()).arg(label->geometry().right())));
+        }
     }
 
     // The labels' texts exactly; each label sizes itself to its text, is

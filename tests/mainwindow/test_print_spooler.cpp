@@ -1,7 +1,8 @@
 // "Drukuj" pressed on the main window with the module's printer object on
 // the private test spooler: the job's name and copies as the spooler got
 // them, and the page, rasterised at the printer's resolution, holding the
-// very picture the renderer makes, centred on the printable area.
+// very picture the renderer makes, centred on the printable area. And
+// "Zapisz jako…" there: the PNG holds the printer's resolution.
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/module.h"
 #include "platform/widgets/application.h"
@@ -10,7 +11,11 @@
 #include "tests/support/spooler.h"
 #include "tests/support/window.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 using namespace platform;
 using mainwindow::TheWindow;
@@ -135,6 +140,28 @@ private slots:
         const QString mismatch = compareSheet(job.pdf, QRect(at + QPoint(marginLeft, marginTop), QSize(200, 200)),
                                               testsupport::RenderWithSideAndSpacing(200, 9));
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+
+    // The saved PNG is the picture "Generuj" made, with the queue's
+    // resolution, so that it prints at the size "Drukuj" gives it.
+    void savedPngHasThePrintersResolution()
+    {
+        start();
+        TheWindow->SideField->SetValue(301);
+        TheWindow->SpacingField->SetValue(13);
+        QTest::mouseClick(TheWindow->GenerateButton, Qt::LeftButton);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("tarcza.png"));
+        services_->saveDialogs->answers.push_back({file, 0});
+        TheWindow->SaveItem->Click();
+        QVERIFY2(services_->boxes.empty(), qPrintable(services_->BoxTexts().join(QLatin1Char('\n'))));
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QImage png = QImage::fromData(saved.readAll(), "PNG");
+        QCOMPARE(png.convertToFormat(QImage::Format_RGB32), testsupport::RenderWithSideAndSpacing(301, 13));
+        const int perMetre = int(std::lround(dpi / 0.0254));
+        QCOMPARE(png.dotsPerMeterX(), perMetre);
+        QCOMPARE(png.dotsPerMeterY(), perMetre);
     }
 
     // A queue that rejects jobs: the spooler's message in the error box,

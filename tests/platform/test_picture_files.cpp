@@ -2,13 +2,16 @@
 // raster PDF decode to exactly the picture's pixels, the PDF's page is the
 // picture at its resolution and goes through the CUPS filters, and a
 // destination that stops taking bytes fails the writing with its reason.
+#include "platform/files/output_file.h"
 #include "platform/files/png.h"
 #include "platform/files/raster_pdf.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/colours.h"
+#include "tests/support/file_limits.h"
 #include "tests/support/spooler.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -75,23 +78,27 @@ QString mismatch(const QImage& decoded, const QImage& picture)
     return {};
 }
 
-QByteArray encodedPng(const QImage& picture, int dpi)
+QByteArray encodedPng(const QImage& picture, int dpiX, int dpiY)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QString error;
-    if (!platform::EncodePng(picture, dpi, buffer, error))
+    const bool written = dpiX == dpiY ? platform::EncodePng(picture, dpiX, buffer, error)
+                                      : platform::EncodePng(picture, dpiX, dpiY, buffer, error);
+    if (!written)
         qWarning("%s", qPrintable(error));
     return bytes;
 }
 
-QString writtenPdf(const QImage& picture, int dpi, const QTemporaryDir& dir)
+QString writtenPdf(const QImage& picture, int dpiX, int dpiY, const QTemporaryDir& dir)
 {
     const QString name = dir.filePath(QStringLiteral("picture.pdf"));
     QFile file(name);
     QString error;
-    if (!file.open(QIODevice::WriteOnly) || !platform::EncodeRasterPdf(picture, dpi, file, error))
+    if (!file.open(QIODevice::WriteOnly) ||
+        !(dpiX == dpiY ? platform::EncodeRasterPdf(picture, dpiX, file, error)
+                       : platform::EncodeRasterPdf(picture, dpiX, dpiY, file, error)))
         qWarning("%s", qPrintable(error));
     return name;
 }
@@ -149,11 +156,14 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("dpi");
-        QTest::newRow("odd width, flat areas and painted rows") << 301 << 157 << 300;
-        QTest::newRow("one column") << 1 << 40 << 72;
-        QTest::newRow("one row") << 257 << 1 << 600;
+        QTest::addColumn<int>("dpiY");
+        QTest::newRow("odd width, flat areas and painted rows") << 301 << 157 << 300 << 300;
+        QTest::newRow("one column") << 1 << 40 << 72 << 72;
+        QTest::newRow("one row") << 257 << 1 << 600 << 600;
+        QTest::newRow("finer down than across") << 120 << 90 << 600 << 1200;
+        QTest::newRow("finer across than down") << 120 << 90 << 720 << 360;
         // A row of more bytes than a piece of the encoder's input.
-        QTest::newRow("rows longer than a piece") << 90001 << 4 << 1200;
+        QTest::newRow("rows longer than a piece") << 90001 << 4 << 1200 << 1200;
     }
     // The PNG decodes to the picture's pixels and holds its resolution; the
     // PDF's image decodes to them too, and its page is the picture's size
@@ -163,10 +173,11 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(int, dpi);
+        QFETCH(int, dpiY);
         const auto bitmap = testPicture(width, height);
         const QImage& picture = bitmap->Image();
 
-        const QByteArray encoded = encodedPng(picture, dpi);
+        const QByteArray encoded = encodedPng(picture, dpi, dpiY);
         const QByteArray rows = inflatedPixels(encoded, qsizetype(height) * (1 + 3 * qsizetype(width)));
         QVERIFY2(!rows.isEmpty(), "zlib refuses the pixel stream");
         QCOMPARE(rows.at(rows.size() - 3 * width - 1), '\0'); // the last row's filter: none
@@ -174,16 +185,17 @@ private slots:
         const QString pngMismatch = mismatch(png, picture);
         QVERIFY2(pngMismatch.isEmpty(), qPrintable(pngMismatch));
         QCOMPARE(png.dotsPerMeterX(), int(std::lround(dpi / 0.0254)));
+        QCOMPARE(png.dotsPerMeterY(), int(std::lround(dpiY / 0.0254)));
 
         QTemporaryDir dir;
-        const QString pdf = writtenPdf(picture, dpi, dir);
+        const QString pdf = writtenPdf(picture, dpi, dpiY, dir);
         run(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("image"))});
         const QString imageMismatch = mismatch(QImage(dir.filePath(QStringLiteral("image-000.png"))), picture);
         QVERIFY2(imageMismatch.isEmpty(), qPrintable(imageMismatch));
         const QString info = run(QStringLiteral("pdfinfo"), {pdf});
         const QString size = QStringLiteral("%1 x %2 pts")
                                  .arg(QString::number(width * 72.0 / dpi, 'g', 7))
-                                 .arg(QString::number(height * 72.0 / dpi, 'g', 7));
+                                 .arg(QString::number(height * 72.0 / dpiY, 'g', 7));
         QVERIFY2(info.contains(size), qPrintable(info + QStringLiteral(" lacks ") + size));
     }
 
@@ -192,7 +204,7 @@ private slots:
     {
         const auto bitmap = testPicture(301, 157);
         QTemporaryDir dir;
-        const QString pdf = writtenPdf(bitmap->Image(), dpi, dir);
+        const QString pdf = writtenPdf(bitmap->Image(), dpi, dpi, dir);
         const QString pageMismatch = mismatch(rasterise(pdf, dpi, QRect(0, 0, 301, 157)), bitmap->Image());
         QVERIFY2(pageMismatch.isEmpty(), qPrintable(pageMismatch));
     }
@@ -202,7 +214,7 @@ private slots:
     {
         const auto bitmap = testPicture(301, 157);
         QTemporaryDir dir;
-        const QString pdf = writtenPdf(bitmap->Image(), 300, dir);
+        const QString pdf = writtenPdf(bitmap->Image(), 300, 300, dir);
         QProcess filter;
         filter.start(QStringLiteral("cupsfilter"),
                      {QStringLiteral("-i"), QStringLiteral("application/pdf"), QStringLiteral("-m"),
@@ -247,6 +259,43 @@ private slots:
         QString error;
         QVERIFY(!encode(device, error));
         QCOMPARE(error, QStringLiteral("No space left on device"));
+    }
+
+    // A file whose disk fills up while it is written (the bytes that still
+    // fit are taken, the rest refused): the system's reason, the earlier
+    // file as it was, and nothing else left in the folder.
+    void fileCutShort_data()
+    {
+        QTest::addColumn<bool>("pdf");
+        QTest::newRow("PNG") << false;
+        QTest::newRow("PDF") << true;
+    }
+    void fileCutShort()
+    {
+        QFETCH(bool, pdf);
+        const auto bitmap = testPicture(301, 157);
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("picture"));
+        QFile earlier(name);
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("the earlier file") == 16);
+        earlier.close();
+        QString error;
+        bool written = true;
+        {
+            const testsupport::FileSizeLimit limit(1000);
+            written = platform::WriteWholeFile(
+                name,
+                [&](QIODevice& out, QString& why) {
+                    return pdf ? platform::EncodeRasterPdf(bitmap->Image(), 300, out, why)
+                               : platform::EncodePng(bitmap->Image(), 300, out, why);
+                },
+                error);
+        }
+        QVERIFY(!written);
+        QCOMPARE(error, QStringLiteral("nie można zapisać pliku %1: File too large").arg(name));
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("the earlier file"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("picture")});
     }
 };
 

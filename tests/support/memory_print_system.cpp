@@ -22,6 +22,21 @@ public:
         return page_;
     }
 
+    std::optional<PageGeometry> Geometry() override
+    {
+        if (!system_.resolution)
+            return std::nullopt;
+        const bool landscape = settings_.orientation == TPrinterOrientation::poLandscape;
+        const QSize resolution = landscape ? system_.resolution->transposed() : *system_.resolution;
+        PageGeometry page;
+        page.xResolution = resolution.width();
+        page.yResolution = resolution.height();
+        page.sheetWidthMm = page_.width() * 25.4 / page.xResolution;
+        page.sheetHeightMm = page_.height() * 25.4 / page.yResolution;
+        page.printable = page_;
+        return page;
+    }
+
     QSize StartDoc(const QString& title) override
     {
         ++system_.calls.startDoc;

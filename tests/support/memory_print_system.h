@@ -15,6 +15,7 @@
 #include <QImage>
 
 #include <cerrno>
+#include <optional>
 #include <vector>
 
 namespace testsupport {
@@ -27,6 +28,10 @@ public:
     QStringList printers = {QStringLiteral("Drukarka")};
     // The portrait printable area; a landscape context reports it turned.
     QSize printableSize{2480, 3508};
+    // The printers' resolution across and down the portrait page: set, the
+    // contexts give the page's geometry (a landscape one with the two
+    // exchanged); unset, they know only the printable area.
+    std::optional<QSize> resolution;
     // The printers' default settings.
     platform::DeviceSettings defaults;
     // The printers give no settings (they are selected without them).

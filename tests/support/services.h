@@ -1,5 +1,6 @@
-// Stand-ins for the program's outside services in tests: a sound player and
-// a message box that record what they were asked, installed for a scope.
+// Stand-ins for the program's outside services in tests: a sound player,
+// a message box and a save dialog that record what they were asked (the
+// dialog answers as the test says), installed for a scope.
 #pragma once
 
 #include "platform/base/events.h"
@@ -7,6 +8,7 @@
 #include "platform/base/shell.h"
 #include "platform/sound/sound.h"
 #include "platform/widgets/beep.h"
+#include "platform/widgets/dialogs.h"
 #include "platform/widgets/msgbox.h"
 
 #include <QList>
@@ -15,8 +17,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -82,6 +86,29 @@ public:
     }
 };
 
+// Save dialogs answered without a window: each gives the next of `answers`
+// (none left: the user cancels).
+class SaveDialogAnswers : public platform::FileDialogService {
+public:
+    std::vector<platform::SaveDialogRequest> requests;
+    std::vector<QWidget*> owners;
+    std::deque<platform::SaveDialogAnswer> answers;
+    // Runs at each dialog, after it is recorded (the dialog is "open" meanwhile).
+    std::function<void(const platform::SaveDialogRequest&)> onDialog;
+    std::optional<platform::SaveDialogAnswer> Save(QWidget* owner, const platform::SaveDialogRequest& request) override
+    {
+        requests.push_back(request);
+        owners.push_back(owner);
+        if (onDialog)
+            onDialog(requests.back());
+        if (answers.empty())
+            return std::nullopt;
+        const platform::SaveDialogAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
 // The errors that left event handlers, by their messages.
 class ErrorRecorder : public platform::ErrorHandler {
 public:
@@ -134,11 +161,14 @@ using RecordedUrls = Recorded<platform::UrlOpener, UrlRecorder>;
 using RecordedBeeps = Recorded<platform::Beeper, BeepCounter>;
 using RecordedCues = Recorded<platform::SoundPlayer, SoundRecorder>;
 using RecordedMessageBoxes = Recorded<platform::MessageBoxService, MessageBoxRecorder>;
+using RecordedSaveDialogs = Recorded<platform::FileDialogService, SaveDialogAnswers>;
 
-// Installs a recording sound player and message box until destroyed.
+// Installs a recording sound player, message box and save dialog until
+// destroyed.
 class RecordedServices {
     RecordedCues cues_;
     RecordedMessageBoxes boxes_;
+    RecordedSaveDialogs saveDialogs_;
 
 public:
     RecordedServices() = default;
@@ -147,6 +177,7 @@ public:
 
     const std::shared_ptr<SoundRecorder> sound = cues_.recorder;
     const std::shared_ptr<MessageBoxRecorder> messageBoxes = boxes_.recorder;
+    const std::shared_ptr<SaveDialogAnswers> saveDialogs = saveDialogs_.recorder;
 
     // The recorder's boxes and its hook, by their short names.
     std::vector<Box>& boxes = messageBoxes->boxes;
