@@ -4,6 +4,8 @@
 #include "cli/options.h"
 #include "cli/render.h"
 
+#include "platform/raster/picture_memory.h"
+
 #include <QGuiApplication>
 
 // Renders what the arguments (those of the program, as main() has them) ask
@@ -17,6 +19,9 @@ extern "C" __attribute__((visibility("default"))) int tarcza_paint_main(int argc
     if (parsed.action != cli::ParseResult::Action::Render)
         return cli::Fail(2, parsed.error);
     cli::QuietenRuntimeFolderNote();
+    // The target's memory is faulted in while Qt Gui starts.
+    if (!parsed.options.sheet)
+        platform::PreparePicture(parsed.options.target.side, parsed.options.target.side);
     // No window is ever shown: render without a display unless told otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
