@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <numeric>
 #include <queue>
 #include <vector>
@@ -229,14 +230,15 @@ std::vector<std::uint16_t> canonicalCodes(const std::vector<std::uint8_t>& lengt
 // once and the end moves past the whole ones.
 class BitWriter {
 public:
-    explicit BitWriter(const ByteSink& sink) : sink_(sink), bytes_(piece + slack) {}
+    // The buffer is left unset: its pages are only touched as bytes come.
+    explicit BitWriter(const ByteSink& sink) : sink_(sink), bytes_(new std::uint8_t[piece + slack]) {}
 
     // At most 56 bits; `value` has none above them.
     void Put(std::uint64_t value, int count)
     {
         bits_ |= std::uint64_t(value) << count_;
         count_ += count;
-        store(bytes_.data() + size_, bits_);
+        store(bytes_.get() + size_, bits_);
         const int whole = count_ >> 3;
         size_ += std::size_t(whole);
         bits_ >>= 8 * whole; // at most 56: 7 bits were left and 56 put
@@ -255,7 +257,7 @@ public:
     void Flush()
     {
         if (ok_ && size_ != 0)
-            ok_ = sink_(reinterpret_cast<const char*>(bytes_.data()), size_);
+            ok_ = sink_(reinterpret_cast<const char*>(bytes_.get()), size_);
         size_ = 0;
     }
     bool Ok() const { return ok_; }
@@ -276,7 +278,7 @@ private:
     }
 
     const ByteSink& sink_;
-    std::vector<std::uint8_t> bytes_;
+    std::unique_ptr<std::uint8_t[]> bytes_;
     std::size_t size_ = 0;
     std::uint64_t bits_ = 0;
     int count_ = 0;
