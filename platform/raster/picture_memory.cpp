@@ -214,8 +214,11 @@ bool fits(std::uint64_t bytes)
 
 void PreparePicture(std::int32_t width, std::int32_t height)
 {
+    // The pages of a smaller picture are faulted in about as fast as a
+    // thread starts.
+    constexpr std::uint64_t smallest = std::uint64_t{16} << 20;
     std::uint64_t bytes = 0, length = 0;
-    if (width <= 0 || height <= 0 || !pictureBytes(width, height, bytes, length))
+    if (width <= 0 || height <= 0 || !pictureBytes(width, height, bytes, length) || bytes < smallest)
         return;
     SpareSlot& slot = spareSlot();
     {
