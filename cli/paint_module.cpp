@@ -7,6 +7,32 @@
 #include "platform/raster/picture_memory.h"
 
 #include <QGuiApplication>
+#include <QSemaphore>
+#include <QThreadPool>
+
+namespace {
+
+// Renders and writes on a thread of Qt's global pool, and waits for it.
+// Qt's raster engine hands the spans of a large fill to that pool in
+// pieces and waits for them, unless it runs on one of the pool's threads.
+// Large texts reach it a batch of spans at a time: drawn on this thread, a
+// 4800 px target cost about 2,000 thread switches, dearer than the filling
+// they shared out. On a pool thread each batch is filled at once, with the
+// same pixels. Where the pool has no thread to give, it is all done here.
+int renderOnPoolThread(const cli::RenderOptions& options, QString& error)
+{
+    int code = 1;
+    QSemaphore done;
+    if (!QThreadPool::globalInstance()->tryStart([&] {
+            code = cli::RenderToFile(options, error);
+            done.release();
+        }))
+        return cli::RenderToFile(options, error);
+    done.acquire();
+    return code;
+}
+
+} // namespace
 
 // Renders what the arguments (those of the program, as main() has them) ask
 // for; the program's exit code.
@@ -28,7 +54,7 @@ extern "C" __attribute__((visibility("default"))) int tarcza_paint_main(int argc
     int qtArgc = 1; // Qt's own options are not read from the command line
     QGuiApplication application(qtArgc, argv);
     QString error;
-    if (const int code = cli::RenderToFile(parsed.options, error); code != 0)
+    if (const int code = renderOnPoolThread(parsed.options, error); code != 0)
         return cli::Fail(code, error);
     return 0;
 }
