@@ -33,7 +33,11 @@ int paint(int argc, char** argv)
     for (const QString& place : modulePlaces()) {
         if (!QFileInfo::exists(place))
             continue;
-        void* module = ::dlopen(QFile::encodeName(place).constData(), RTLD_NOW | RTLD_LOCAL);
+        // Bound lazily: the libraries below Qt Gui that are not linked for
+        // immediate binding (X11, xcb, fontconfig, EGL and others) then
+        // bind a function on its first call, and a picture calls few of
+        // theirs. The module itself is linked with --no-undefined.
+        void* module = ::dlopen(QFile::encodeName(place).constData(), RTLD_LAZY | RTLD_LOCAL);
         if (module == nullptr)
             return cli::Fail(1, QStringLiteral("nie można wczytać modułu rysowania %1: %2")
                                     .arg(place, QString::fromLocal8Bit(::dlerror())));

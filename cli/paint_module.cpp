@@ -6,7 +6,35 @@
 #include "cli/print.h"
 #include "cli/render.h"
 
+#include "platform/raster/picture_memory.h"
+
 #include <QGuiApplication>
+#include <QSemaphore>
+#include <QThreadPool>
+
+namespace {
+
+// Renders and writes on a thread of Qt's global pool, and waits for it.
+// Qt's raster engine hands the spans of a large fill to that pool in
+// pieces and waits for them, unless it runs on one of the pool's threads.
+// Large texts reach it a batch of spans at a time: drawn on this thread, a
+// 4800 px target cost about 2,000 thread switches, dearer than the filling
+// they shared out. On a pool thread each batch is filled at once, with the
+// same pixels. Where the pool has no thread to give, it is all done here.
+int renderOnPoolThread(const cli::RenderOptions& options, QString& error)
+{
+    int code = 1;
+    QSemaphore done;
+    if (!QThreadPool::globalInstance()->tryStart([&] {
+            code = cli::RenderToFile(options, error);
+            done.release();
+        }))
+        return cli::RenderToFile(options, error);
+    done.acquire();
+    return code;
+}
+
+} // namespace
 
 // Renders what the arguments (those of the program, as main() has them) ask
 // for; the program's exit code.
@@ -19,6 +47,10 @@ extern "C" __attribute__((visibility("default"))) int tarcza_paint_main(int argc
     if (parsed.action != cli::ParseResult::Action::Render && parsed.action != cli::ParseResult::Action::Calibrate)
         return cli::Fail(2, parsed.error);
     cli::QuietenRuntimeFolderNote();
+    // The target's memory is faulted in while Qt Gui starts.
+    const cli::RenderOptions& o = parsed.options;
+    if (parsed.action == cli::ParseResult::Action::Render && !o.sheet && !o.calibrationSheet && !o.print)
+        platform::PreparePicture(parsed.options.target.side, parsed.options.target.side);
     // No window is ever shown: render without a display unless told otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -32,8 +64,9 @@ extern "C" __attribute__((visibility("default"))) int tarcza_paint_main(int argc
         cli::Print(stdout, report);
         return 0;
     }
+    // Printing stays on this thread: the upload runs pending messages.
     const int code = parsed.options.print ? cli::PrintToQueue(parsed.options, error)
-                                          : cli::RenderToFile(parsed.options, error);
+                                          : renderOnPoolThread(parsed.options, error);
     if (code != 0)
         return cli::Fail(code, error);
     return 0;

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <numeric>
 #include <queue>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 namespace {
@@ -14,18 +20,40 @@ namespace {
 constexpr std::uint32_t adlerBase = 65521;
 
 // Adler-32 (RFC 1950) kept as the stream is made: bytes one by one, and a
-// run of one pixel's bytes in closed form.
-struct Adler {
-    std::uint32_t a = 1, b = 0;
-
+// run of one pixel's bytes in closed form. Bytes one by one are summed
+// without the modulo for as many as cannot overflow 32 bits (zlib's NMAX),
+// then reduced.
+class Adler {
+public:
     void Byte(std::uint8_t value)
     {
         a += value;
-        if (a >= adlerBase)
-            a -= adlerBase;
         b += a;
-        if (b >= adlerBase)
-            b -= adlerBase;
+        if (++pending >= unreduced - 2)
+            Reduce();
+    }
+
+    // The three bytes of a pixel.
+    void Pixel(std::uint32_t red, std::uint32_t green, std::uint32_t blue)
+    {
+        b += 3 * a + 3 * red + 2 * green + blue;
+        a += red + green + blue;
+        pending += 3;
+        if (pending >= unreduced - 2)
+            Reduce();
+    }
+
+    void Reduce()
+    {
+        a %= adlerBase;
+        b %= adlerBase;
+        pending = 0;
+    }
+
+    std::uint32_t Value()
+    {
+        Reduce();
+        return b << 16 | a;
     }
 
     // `count` pixels (r, g, b) in a row, 3 x count bytes. Byte i of n
@@ -35,16 +63,34 @@ struct Adler {
     void Run(std::uint32_t red, std::uint32_t green, std::uint32_t blue, std::uint64_t count)
     {
         const std::uint64_t m = adlerBase;
+        const std::uint64_t sum = red + green + blue;
+        if (count <= shortRun) {
+            // Exact in 64 bits, even with a and b unreduced: one modulo each.
+            const std::uint64_t triangle = count * (count + 1) / 2;
+            b = std::uint32_t((b + 3 * count * a + 3 * sum * triangle - count * (green + 2 * blue)) % m);
+            a = std::uint32_t((a + sum * count) % m);
+            pending = 0;
+            return;
+        }
+        Reduce();
         const std::uint64_t k = count % m;
         const std::uint64_t triangle =
             (count % 2 == 0 ? (count / 2) % m * ((count + 1) % m) : count % m * (((count + 1) / 2) % m)) % m;
-        const std::uint64_t sum = red + green + blue;
         std::uint64_t added = (3 * (count % m) % m * a) % m;
         added += 3 * sum % m * triangle % m;
         added += m * 4 - k * ((green + 2 * blue) % m) % m;
         b = std::uint32_t((b + added) % m);
         a = std::uint32_t((a + sum % m * k) % m);
     }
+
+private:
+    // Runs of at most this many pixels are summed without reductions.
+    static constexpr std::uint64_t shortRun = std::uint64_t{1} << 21;
+    // Bytes summed before a reduction: at most this many (zlib's NMAX) cannot
+    // overflow b; a pixel's three may come after 5549.
+    static constexpr int unreduced = 5552;
+    std::uint32_t a = 1, b = 0;
+    int pending = 0;
 };
 
 // The deflate tables (RFC 1951): lengths 3 to 258 and distances 1 to 32768
@@ -179,23 +225,29 @@ std::vector<std::uint16_t> canonicalCodes(const std::vector<std::uint8_t>& lengt
 }
 
 // The stream being made: bits gathered from the least significant one,
-// whole bytes handed to the sink a quarter MiB at a time.
+// whole bytes handed to the sink a quarter MiB at a time. After each Put all
+// whole bytes are in the buffer: the gathered bits are stored eight bytes at
+// once and the end moves past the whole ones.
 class BitWriter {
 public:
-    explicit BitWriter(const ByteSink& sink) : sink_(sink) { bytes_.reserve(piece + 16); }
+    // The buffer is left unset: its pages are only touched as bytes come.
+    explicit BitWriter(const ByteSink& sink) : sink_(sink), bytes_(new std::uint8_t[piece + slack]) {}
 
-    void Put(std::uint32_t value, int count)
+    // At most 56 bits; `value` has none above them.
+    void Put(std::uint64_t value, int count)
     {
         bits_ |= std::uint64_t(value) << count_;
         count_ += count;
-        while (count_ >= 8) {
-            bytes_.push_back(std::uint8_t(bits_));
-            bits_ >>= 8;
-            count_ -= 8;
-        }
-        if (bytes_.size() >= piece)
+        store(bytes_.get() + size_, bits_);
+        const int whole = count_ >> 3;
+        size_ += std::size_t(whole);
+        bits_ >>= 8 * whole; // at most 56: 7 bits were left and 56 put
+        count_ &= 7;
+        if (size_ >= piece)
             Flush();
     }
+    // True when a Put cannot fill the piece: it hands nothing to the sink.
+    bool Roomy() const { return size_ + 7 < piece; }
     // Pads to a whole byte.
     void Align()
     {
@@ -204,32 +256,71 @@ public:
     }
     void Flush()
     {
-        if (ok_ && !bytes_.empty())
-            ok_ = sink_(reinterpret_cast<const char*>(bytes_.data()), bytes_.size());
-        bytes_.clear();
+        if (ok_ && size_ != 0)
+            ok_ = sink_(reinterpret_cast<const char*>(bytes_.get()), size_);
+        size_ = 0;
     }
     bool Ok() const { return ok_; }
 
 private:
     static constexpr std::size_t piece = std::size_t{1} << 18;
+    // A Put adds at most 7 whole bytes past a piece less one, and stores 8.
+    static constexpr std::size_t slack = 16;
+
+    static void store(std::uint8_t* at, std::uint64_t bits)
+    {
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(at, &bits, sizeof bits);
+        } else {
+            for (int i = 0; i < 8; ++i, bits >>= 8)
+                at[i] = std::uint8_t(bits);
+        }
+    }
+
     const ByteSink& sink_;
-    std::vector<std::uint8_t> bytes_;
+    std::unique_ptr<std::uint8_t[]> bytes_;
+    std::size_t size_ = 0;
     std::uint64_t bits_ = 0;
     int count_ = 0;
     bool ok_ = true;
 };
 
 // Deflate blocks of literals and matches with codes made for each block.
+// Every match is of the last three bytes (distance 3). The symbols are
+// counted as they come.
 class Deflater {
 public:
-    explicit Deflater(const ByteSink& sink) : out_(sink) { tokens_.reserve(blockTokens + 300); }
+    explicit Deflater(const ByteSink& sink) : out_(sink)
+    {
+        tokens_.reserve(blockTokens + 300);
+        clearCounts();
+    }
 
     void Literal(std::uint8_t value)
     {
         tokens_.push_back(value);
+        ++literalCounts_[value];
         adler_.Byte(value);
         if (tokens_.size() >= blockTokens)
             block(false);
+    }
+
+    // A pixel's three bytes as literals.
+    void Pixel(std::uint32_t pixel)
+    {
+        const auto red = std::uint8_t(pixel >> 16), green = std::uint8_t(pixel >> 8), blue = std::uint8_t(pixel);
+        if (tokens_.size() + 3 >= blockTokens) {
+            // The block may end after any of them.
+            Literal(red);
+            Literal(green);
+            Literal(blue);
+            return;
+        }
+        for (const std::uint8_t value : {red, green, blue}) {
+            tokens_.push_back(value);
+            ++literalCounts_[value];
+        }
+        adler_.Pixel(red, green, blue);
     }
 
     // `count` more pixels of the colour just written (as literals or
@@ -241,7 +332,9 @@ public:
         while (bytes != 0) {
             // 258 and the rest are multiples of 3, and every match at least 3.
             const auto length = std::uint32_t(std::min<std::uint64_t>(bytes, 258));
-            tokens_.push_back(matchFlag | length << 15 | (3 - 1));
+            tokens_.push_back(matchFlag | length);
+            ++literalCounts_[std::size_t(257 + lengthIndex(int(length)))];
+            ++matches_;
             bytes -= length;
             if (tokens_.size() >= blockTokens)
                 block(false);
@@ -252,8 +345,9 @@ public:
     {
         block(true);
         out_.Align();
+        const std::uint32_t adler = adler_.Value();
         for (int shift = 24; shift >= 0; shift -= 8)
-            out_.Put((adler_.b << 16 | adler_.a) >> shift & 0xFF, 8);
+            out_.Put(adler >> shift & 0xFF, 8);
         out_.Flush();
         return out_.Ok();
     }
@@ -266,30 +360,24 @@ public:
     bool Ok() const { return out_.Ok(); }
 
 private:
+    // A token is a literal byte, or a match's length with this flag.
     static constexpr std::uint32_t matchFlag = 0x80000000u;
     static constexpr std::size_t blockTokens = std::size_t{1} << 16;
+    static constexpr int distance = 3;
+
+    void clearCounts()
+    {
+        literalCounts_.assign(286, 0);
+        literalCounts_[256] = 1; // the block's end
+        matches_ = 0;
+    }
 
     void block(bool last)
     {
-        // The matches' distances are few: the last one's code is kept.
-        int lastDistance = 0, lastIndex = 0;
-        auto indexOf = [&](int distance) {
-            if (distance != lastDistance) {
-                lastDistance = distance;
-                lastIndex = distanceIndex(distance);
-            }
-            return lastIndex;
-        };
-        std::vector<std::uint32_t> literalCounts(286, 0), distanceCounts(30, 0);
-        for (const std::uint32_t token : tokens_) {
-            if (token & matchFlag) {
-                ++literalCounts[std::size_t(257 + lengthIndex(int(token >> 15 & 0x1FF)))];
-                ++distanceCounts[std::size_t(indexOf(int(token & 0x7FFF) + 1))];
-            } else {
-                ++literalCounts[token];
-            }
-        }
-        literalCounts[256] = 1;
+        const std::vector<std::uint32_t>& literalCounts = literalCounts_;
+        const int di = distanceIndex(distance);
+        std::vector<std::uint32_t> distanceCounts(30, 0);
+        distanceCounts[std::size_t(di)] = matches_;
         const std::vector<std::uint8_t> literalLengths = codeLengths(literalCounts, 15);
         const std::vector<std::uint8_t> distanceLengths = codeLengths(distanceCounts, 15);
         const std::vector<std::uint16_t> literalCodes = canonicalCodes(literalLengths);
@@ -353,26 +441,91 @@ private:
             else if (item.symbol == 18)
                 out_.Put(item.extra, 7);
         }
+        // Each token in one Put where that cannot end the piece, without
+        // a branch on its kind: a match is its length's code and extra bits
+        // (by length), then the distance's.
+        const std::uint32_t distanceBits =
+            distanceCodes[std::size_t(di)] | std::uint32_t(distance - distanceBase[std::size_t(di)])
+                                                 << distanceLengths[std::size_t(di)];
+        const int distanceCount = distanceLengths[std::size_t(di)] + distanceExtra[std::size_t(di)];
+        std::array<std::uint64_t, 259> matchBits{};
+        std::array<std::uint8_t, 259> matchCount{};
+        for (int length = 3; length <= 258; ++length) {
+            const std::size_t li = std::size_t(lengthIndex(length)), symbol = 257 + li;
+            const int lengthCount = literalLengths[symbol] + lengthExtra[li];
+            matchBits[std::size_t(length)] =
+                (literalCodes[symbol] | std::uint64_t(length - lengthBase[li]) << literalLengths[symbol]) |
+                std::uint64_t(distanceBits) << lengthCount;
+            matchCount[std::size_t(length)] = std::uint8_t(lengthCount + distanceCount);
+        }
         for (const std::uint32_t token : tokens_) {
-            if (!(token & matchFlag)) {
-                out_.Put(literalCodes[token], literalLengths[token]);
+            const bool match = (token & matchFlag) != 0;
+            const std::size_t literal = token & 0xFF, length = match ? token & 0x1FF : 0;
+            if (out_.Roomy()) {
+                out_.Put(match ? matchBits[length] : literalCodes[literal],
+                         match ? matchCount[length] : literalLengths[literal]);
                 continue;
             }
-            const int length = int(token >> 15 & 0x1FF), distance = int(token & 0x7FFF) + 1;
-            const int li = lengthIndex(length), di = indexOf(distance);
+            if (!match) {
+                out_.Put(literalCodes[literal], literalLengths[literal]);
+                continue;
+            }
+            const int li = lengthIndex(int(length));
             out_.Put(literalCodes[std::size_t(257 + li)], literalLengths[std::size_t(257 + li)]);
-            out_.Put(std::uint32_t(length - lengthBase[std::size_t(li)]), lengthExtra[std::size_t(li)]);
+            out_.Put(std::uint32_t(int(length) - lengthBase[std::size_t(li)]), lengthExtra[std::size_t(li)]);
             out_.Put(distanceCodes[std::size_t(di)], distanceLengths[std::size_t(di)]);
             out_.Put(std::uint32_t(distance - distanceBase[std::size_t(di)]), distanceExtra[std::size_t(di)]);
         }
         out_.Put(literalCodes[256], literalLengths[256]);
         tokens_.clear();
+        clearCounts();
     }
 
     BitWriter out_;
     Adler adler_;
     std::vector<std::uint32_t> tokens_;
+    std::vector<std::uint32_t> literalCounts_;
+    std::uint32_t matches_ = 0;
 };
+
+// Where the run of `pixel` that goes on at row[from] ends: the first x from
+// `from` on (`width` at most) whose pixel differs. Whole pixels are compared
+// four at a time, sixteen at a time along a long run.
+int runEnd(const std::uint32_t* row, int from, int width, std::uint32_t pixel)
+{
+    int x = from;
+#if defined(__SSE2__)
+    const __m128i want = _mm_set1_epi32(int(pixel));
+    auto same = [&](int at) {
+        return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + at)), want);
+    };
+    auto firstOther = [](__m128i equal) {
+        // One bit a byte: four a pixel.
+        const unsigned mask = unsigned(_mm_movemask_epi8(equal));
+        return mask == 0xFFFFu ? 4 : std::countr_zero(~mask) / 4;
+    };
+    if (x + 4 <= width) {
+        if (const int other = firstOther(same(x)); other < 4)
+            return x + other;
+        x += 4;
+        while (x + 16 <= width) {
+            const __m128i all =
+                _mm_and_si128(_mm_and_si128(same(x), same(x + 4)), _mm_and_si128(same(x + 8), same(x + 12)));
+            if (_mm_movemask_epi8(all) != 0xFFFF)
+                break;
+            x += 16;
+        }
+        while (x + 4 <= width) {
+            if (const int other = firstOther(same(x)); other < 4)
+                return x + other;
+            x += 4;
+        }
+    }
+#endif
+    while (x < width && row[x] == pixel)
+        ++x;
+    return x;
+}
 
 } // namespace
 
@@ -391,12 +544,8 @@ bool DeflatePictureRows(const QImage& picture, const QRect& part, bool pngRows, 
         // copies of it.
         for (int x = 0; x < width;) {
             const std::uint32_t pixel = row[x];
-            int end = x + 1;
-            while (end < width && row[end] == pixel)
-                ++end;
-            deflater.Literal(std::uint8_t(pixel >> 16));
-            deflater.Literal(std::uint8_t(pixel >> 8));
-            deflater.Literal(std::uint8_t(pixel));
+            const int end = runEnd(row, x + 1, width, pixel);
+            deflater.Pixel(pixel);
             if (end - x > 1)
                 deflater.Repeat(pixel, std::uint64_t(end - x - 1));
             x = end;

@@ -12,6 +12,13 @@
 // of another size is asked for. It never raises the peak: while a picture is
 // being drawn, the one it replaces is still on show.
 //
+// A picture about to be asked for can be prepared ahead: its memory is mapped
+// and becomes the spare, and a thread of its own faults its pages in (the
+// kernel zeroes them there) while the caller goes on with other work. The
+// picture that takes the memory over helps fault in what is left and waits
+// for the thread, so the pixels are never touched by two threads. Faulting
+// in is only writing zeros over zeros.
+//
 // Qt allocates image memory lazily and would "succeed" for pictures far beyond
 // the machine's memory, to be killed later when touched; such a picture is
 // refused here, up front.
@@ -22,11 +29,16 @@
 #include <QFile>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
 #include <utility>
 
 namespace platform {
@@ -39,11 +51,26 @@ struct Mapping {
     std::size_t length;
 };
 
+// The faulting in of a prepared picture's memory: its huge pages are taken
+// one at a time, in order, by whichever thread comes next.
+struct FaultingIn {
+    explicit FaultingIn(Mapping memory) : mapping(memory), pages(memory.length / hugePage) {}
+    // Leaves the pages no thread has taken yet as they are.
+    void Stop() { next.store(pages, std::memory_order_relaxed); }
+
+    const Mapping mapping;
+    const std::size_t pages;
+    std::atomic<std::size_t> next{0};
+};
+
 // The one spare mapping; pictures may be freed on any thread, and after
 // the program's statics are gone, so the slot is never destroyed.
 struct SpareSlot {
     std::mutex lock;
     Mapping mapping{nullptr, 0};
+    // A prepared picture's memory being faulted in, and the thread at it.
+    std::shared_ptr<FaultingIn> faultingIn;
+    std::thread faulting;
 };
 
 SpareSlot& spareSlot()
@@ -52,10 +79,46 @@ SpareSlot& spareSlot()
     return *slot;
 }
 
+// Faults in the huge pages of the memory that no thread has taken yet,
+// writing a zero to each small page of each.
+void faultIn(FaultingIn& memory)
+{
+    static const auto smallPage = std::size_t(std::max(4096L, sysconf(_SC_PAGESIZE)));
+    auto* base = static_cast<volatile unsigned char*>(memory.mapping.base);
+    for (std::size_t page = 0; (page = memory.next.fetch_add(1, std::memory_order_relaxed)) < memory.pages;)
+        for (std::size_t at = page * hugePage, end = at + hugePage; at < end; at += smallPage)
+            base[at] = 0;
+}
+
+// Ends the faulting in of `mapping`, where it is going on: with `help`, this
+// thread faults in what is left alongside; without, what is left is dropped.
+// Either way the faulting thread is done on return.
+void settle(Mapping mapping, bool help)
+{
+    std::shared_ptr<FaultingIn> memory;
+    std::thread faulting;
+    {
+        SpareSlot& slot = spareSlot();
+        const std::lock_guard lock(slot.lock);
+        if (slot.faultingIn == nullptr || slot.faultingIn->mapping.base != mapping.base)
+            return;
+        memory = std::move(slot.faultingIn);
+        faulting = std::move(slot.faulting);
+    }
+    if (help)
+        faultIn(*memory);
+    else
+        memory->Stop();
+    if (faulting.joinable())
+        faulting.join();
+}
+
 void unmap(Mapping mapping)
 {
-    if (mapping.base != nullptr)
+    if (mapping.base != nullptr) {
+        settle(mapping, false);
         munmap(mapping.base, mapping.length);
+    }
 }
 
 // The spare, taken out of its slot (null when there is none).
@@ -129,25 +192,91 @@ Mapping mapPicture(std::size_t length)
     return Mapping{pixels, length};
 }
 
+// The bytes of a picture's pixels and of its mapping (whole huge pages);
+// false when a line is longer than Qt can address (with an int).
+bool pictureBytes(std::int32_t width, std::int32_t height, std::uint64_t& bytes, std::uint64_t& length)
+{
+    const std::uint64_t bytesPerLine = std::uint64_t(width) * 4u;
+    bytes = bytesPerLine * std::uint64_t(height);
+    length = (bytes + hugePage - 1) / hugePage * hugePage;
+    return bytesPerLine <= std::uint64_t(INT32_MAX);
+}
+
+// The whole picture must fit in the memory that can be had, with room left
+// for the rest of the program.
+bool fits(std::uint64_t bytes)
+{
+    constexpr std::uint64_t reserve = std::uint64_t{256} << 20;
+    return bytes + reserve <= availableMemory();
+}
+
 } // namespace
+
+void PreparePicture(std::int32_t width, std::int32_t height)
+{
+    // The pages of a smaller picture are faulted in about as fast as a
+    // thread starts.
+    constexpr std::uint64_t smallest = std::uint64_t{16} << 20;
+    std::uint64_t bytes = 0, length = 0;
+    if (width <= 0 || height <= 0 || !pictureBytes(width, height, bytes, length) || bytes < smallest)
+        return;
+    SpareSlot& slot = spareSlot();
+    {
+        // A picture of this size was freed: its memory is there already.
+        const std::lock_guard lock(slot.lock);
+        if (slot.mapping.length == length)
+            return;
+    }
+    unmap(takeSpare());
+    if (!fits(bytes))
+        return;
+    Mapping memory{nullptr, 0};
+    try {
+        memory = mapPicture(std::size_t(length));
+    } catch (const EOutOfResources&) {
+        return;
+    }
+    auto faultingIn = std::make_shared<FaultingIn>(memory);
+    std::thread faulting;
+    try {
+        faulting = std::thread([faultingIn] { faultIn(*faultingIn); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the picture faults its pages in itself.
+        faultingIn = nullptr;
+    }
+    // Another thread may have left a spare, or prepared one, meanwhile.
+    Mapping previous{nullptr, 0};
+    std::shared_ptr<FaultingIn> previousFaultingIn;
+    std::thread previousFaulting;
+    {
+        const std::lock_guard lock(slot.lock);
+        previous = std::exchange(slot.mapping, memory);
+        previousFaultingIn = std::exchange(slot.faultingIn, std::move(faultingIn));
+        previousFaulting = std::exchange(slot.faulting, std::move(faulting));
+    }
+    if (previousFaultingIn != nullptr)
+        previousFaultingIn->Stop();
+    if (previousFaulting.joinable())
+        previousFaulting.join();
+    unmap(previous);
+}
 
 QImage AllocatePicture(std::int32_t width, std::int32_t height)
 {
-    const std::uint64_t bytesPerLine = std::uint64_t(width) * 4u;
-    const std::uint64_t bytes = bytesPerLine * std::uint64_t(height);
-    // Qt addresses a line with an int.
-    if (bytesPerLine > std::uint64_t(INT32_MAX))
+    std::uint64_t bytes = 0, length = 0;
+    if (!pictureBytes(width, height, bytes, length))
         throw EOutOfResources();
-    const std::uint64_t length = (bytes + hugePage - 1) / hugePage * hugePage;
+    const std::uint64_t bytesPerLine = std::uint64_t(width) * 4u;
 
     Mapping memory = takeSpare();
-    if (memory.length != length) {
+    if (memory.length == length) {
+        // Prepared memory is faulted in to the end first.
+        settle(memory, true);
+    } else {
         // The spare is of another size: it goes back to the system before
-        // the memory that can be had is looked at. The whole picture must
-        // fit in it, with room left for the rest of the program.
+        // the memory that can be had is looked at.
         unmap(memory);
-        constexpr std::uint64_t reserve = std::uint64_t{256} << 20;
-        if (bytes + reserve > availableMemory())
+        if (!fits(bytes))
             throw EOutOfResources();
         memory = mapPicture(std::size_t(length));
     }

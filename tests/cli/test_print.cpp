@@ -54,6 +54,18 @@ class PrintTest : public QObject {
         return run;
     }
 
+    // The jobs of faces that came in since `before`: other tests print
+    // on the same queues meanwhile, none of them faces.
+    static QStringList newFaceJobs(const QStringList& before)
+    {
+        QStringList found;
+        for (const SpooledJob& job : readSpooledJobs(environment("TARCZA_TESTQUEUE_OUT")))
+            if (!before.contains(QStringLiteral("%1.info").arg(job.id)) &&
+                job.title().startsWith(QStringLiteral("Tarcza strzelecka issf-")))
+                found << job.title();
+        return found;
+    }
+
     QString calibrationFile() const { return config_.filePath(QStringLiteral("rysownik-tarcz/calibration.ini")); }
 
     // The job's page at the queue's resolution, the whole A4 sheet.
@@ -259,7 +271,7 @@ private slots:
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QCOMPARE(run.out, QString());
         // Each is refused before a job is opened, or by the spooler itself.
-        QCOMPARE(spooledJobs(), before);
+        QCOMPARE(newFaceJobs(before), QStringList());
     }
 
     // A measurement out of range or malformed, or a queue the spooler does
@@ -306,7 +318,7 @@ private slots:
         const Run run = tarcza({"--face", "issf-10m-air-rifle", "--print"});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(calibrationFile() + QStringLiteral(", wiersz 5")), qPrintable(run.err));
-        QCOMPARE(spooledJobs(), before);
+        QCOMPARE(newFaceJobs(before), QStringList());
         // Nor is it rewritten over.
         QCOMPARE(tarcza({"--calibrate", "tarcza", "--measured", "100x100"}).exitCode, 1);
         QVERIFY(file.open(QIODevice::ReadOnly));

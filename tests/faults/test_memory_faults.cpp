@@ -116,6 +116,36 @@ private slots:
                  qPrintable(QString::number(residentMemory()) + " of " + QString::number(drawn)));
     }
 
+    // A picture prepared ahead has all its memory in place when it is asked
+    // for, before anything is drawn; prepared memory that no picture takes
+    // goes back to the system as soon as another size is asked for. A side
+    // beyond the memory is not prepared: the picture is still refused.
+    void preparedPictureMemory()
+    {
+        constexpr std::uint64_t mb = std::uint64_t{1} << 20;
+        const std::uint64_t before = residentMemory();
+        platform::PreparePicture(4000, 4000); // 64 MB
+        {
+            const QImage picture = platform::AllocatePicture(4000, 4000);
+            QCOMPARE(picture.size(), QSize(4000, 4000));
+            QVERIFY2(residentMemory() > before + 60 * mb,
+                     qPrintable(QString::number(residentMemory()) + " from " + QString::number(before)));
+        }
+        // 36 MB in place of the 64 MB left, faulted in on a thread of its own.
+        platform::PreparePicture(3000, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(residentMemory() > before + 32 * mb, 10000);
+        const std::uint64_t prepared = residentMemory();
+        QVERIFY2(prepared < before + 50 * mb,
+                 qPrintable(QString::number(prepared) + " from " + QString::number(before)));
+        const QImage other = platform::AllocatePicture(100, 100);
+        QVERIFY2(residentMemory() + 32 * mb < prepared,
+                 qPrintable(QString::number(residentMemory()) + " of " + QString::number(prepared)));
+
+        const std::int32_t side = sideOfTwiceTheMemory();
+        platform::PreparePicture(side, side);
+        QVERIFY_THROWS_EXCEPTION(platform::EOutOfResources, platform::AllocatePicture(side, side));
+    }
+
     void sideBeyondMemory_data()
     {
         QTest::addColumn<bool>("print");

@@ -199,6 +199,43 @@ private slots:
         QVERIFY2(info.contains(size), qPrintable(info + QStringLiteral(" lacks ") + size));
     }
 
+    void longRuns_data()
+    {
+        // A row's run is its first pixel and the copies of it after.
+        QTest::addColumn<int>("width");
+        QTest::newRow("copies of 2^21 pixels") << (1 << 21) + 1;
+        QTest::newRow("copies of one pixel more") << (1 << 21) + 2;
+        QTest::newRow("copies of 4099 pixels more") << (1 << 21) + 4100;
+    }
+    // Runs of one colour about two million pixels long, after literals and
+    // after another run, inflate to the picture's rows and keep the
+    // stream's checksum right (zlib checks it). Such rows are wider than
+    // PNG decoders take, so the rows are compared as bytes.
+    void longRuns()
+    {
+        QFETCH(int, width);
+        QImage picture(width, 3, QImage::Format_RGB32);
+        picture.fill(QColor(12, 200, 77));
+        for (int x = 0; x < 7; ++x)
+            picture.setPixel(x, 1, qRgb(x * 40, 255 - x, x * x));
+        picture.setPixel(width - 1, 1, qRgb(1, 2, 3));
+        picture.setPixel(0, 2, qRgb(250, 251, 252));
+        QByteArray expected;
+        for (int y = 0; y < picture.height(); ++y) {
+            expected += '\0';
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                expected += char(qRed(pixel));
+                expected += char(qGreen(pixel));
+                expected += char(qBlue(pixel));
+            }
+        }
+
+        const QByteArray rows = inflatedPixels(encodedPng(picture, 300, 300), expected.size());
+        QVERIFY2(!rows.isEmpty(), "zlib refuses the pixel stream");
+        QVERIFY(rows == expected);
+    }
+
     // Rasterised at its resolution, the page is the picture, pixel for pixel.
     void pageIsThePicture()
     {

@@ -6,6 +6,7 @@
 #include "platform/graphics/fonts.h"
 #include "platform/raster/raster.h"
 #include "platform/raster/reduction.h"
+#include "platform/raster/text_mask.h"
 #include "tests/support/pictures.h"
 
 #include <QGuiApplication>
@@ -290,6 +291,43 @@ private slots:
         const QImage& image = bitmap->Image();
         QCOMPARE(CountColor(image, image.rect(), clRed), qsizetype(area.width()) * area.height());
         QCOMPARE(CountColor(image, area, clRed), qsizetype(area.width()) * area.height());
+    }
+
+    void textMaskIsQtsDrawing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("italic");
+        QTest::newRow("a label") << QStringLiteral("90") << 108 << false;
+        QTest::newRow("a heading") << QStringLiteral("TARCZA STRZELECKA") << 192 << false;
+        QTest::newRow("a credit line, many strips wide")
+            << QStringLiteral("Tarcza strzelecka wygenerowana przez \"Rysownik tarcz\"") << 120 << false;
+        QTest::newRow("slanted glyphs across strips") << QStringLiteral("Zażółć gęślą jaźń WAVE") << 300 << true;
+    }
+    // The kept coverage of a text is Qt's drawing of the whole text into an
+    // 8-bit alpha picture, pixel for pixel, however it is drawn.
+    void textMaskIsQtsDrawing()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, italic);
+        QFont font(QStringLiteral("Verdana"));
+        font.setPixelSize(pixelSize);
+        font.setItalic(italic);
+        const QFontMetrics metrics(font);
+        const QSize size(metrics.horizontalAdvance(text), metrics.height());
+        QImage reference(size, QImage::Format_Alpha8);
+        reference.fill(0);
+        {
+            QPainter painter(&reference);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            painter.setPen(QColor(0, 0, 0));
+            painter.setFont(font);
+            painter.drawText(QPointF(0, metrics.ascent()), text);
+        }
+        const QImage mask = TextMask(font, metrics.ascent(), text, size);
+        QCOMPARE(mask.size(), size);
+        QVERIFY(mask == reference);
     }
 
     void largeTextsMatchQtsDrawing_data()
