@@ -18,7 +18,7 @@ namespace {
 // Qt's raster engine hands the spans of a large fill to that pool in
 // pieces and waits for them, unless it runs on one of the pool's threads.
 // Large texts reach it a batch of spans at a time: drawn on this thread, a
-// 4800 px target cost about 2,000 thread switches, dearer than the filling
+// 4800 px target cost hundreds of thread switches, dearer than the filling
 // they shared out. On a pool thread each batch is filled at once, with the
 // same pixels. Where the pool has no thread to give, it is all done here.
 int renderOnPoolThread(const cli::RenderOptions& options, QString& error)
