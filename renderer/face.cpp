@@ -424,9 +424,9 @@ private:
             return false;
         }
         if (text.size() > longest) {
-            Fail(QStringLiteral("klucz '%1' jest za długi: %2 znaków (najwyżej %3)")
-                     .arg(key)
-                     .arg(text.size())
+            Fail(QStringLiteral("klucz '%1' jest za długi: %2 (najwyżej %3)")
+                     .arg(key, platform::CountText(text.size(), QStringLiteral("znak"), QStringLiteral("znaki"),
+                                                   QStringLiteral("znaków")))
                      .arg(longest));
             return false;
         }

@@ -406,6 +406,12 @@ private slots:
         QTest::newRow("blank source") << Set("source", "  ") << "klucz 'source' jest pusty";
         QTest::newRow("long title") << Set("title", QString(201, QLatin1Char('t')))
                                     << "klucz 'title' jest za długi: 201 znaków (najwyżej 200)";
+        QTest::newRow("title of 202") << Set("title", QString(202, QLatin1Char('t')))
+                                      << "klucz 'title' jest za długi: 202 znaki (najwyżej 200)";
+        QTest::newRow("source of 504") << Set("source", QString(504, QLatin1Char('s')))
+                                       << "klucz 'source' jest za długi: 504 znaki (najwyżej 500)";
+        QTest::newRow("source of 512") << Set("source", QString(512, QLatin1Char('s')))
+                                       << "klucz 'source' jest za długi: 512 znaków (najwyżej 500)";
         QTest::newRow("line break in a title")
             << Set("title", "dwa\nwiersze") << "klucz 'title' zawiera znak sterujący U+000A (znak 4)";
 
