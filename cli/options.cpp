@@ -213,7 +213,7 @@ QString HelpText()
                           "\n"
                           "Tarcze w prawdziwym rozmiarze, na arkuszu:\n"
                           "  --face NAZWA       tarcza wbudowana (ich lista: --list-faces)\n"
-                          "  --face-file PLIK   tarcza opisana w pliku JSON\n"
+                          "  --face-file PLIK   tarcza opisana w pliku JSON (- to standardowe wejście)\n"
                           "  --list-faces       wypisuje tarcze wbudowane z ich średnicą i źródłem\n"
                           "  --paper P          arkusz: A4, A3, A5, Letter, Legal albo SZERxWYSmm (domyślnie A4)\n"
                           "  --count N          liczba tarcz na arkuszu (domyślnie 1)\n"
