@@ -1,5 +1,8 @@
 #include "cli/console.h"
 
+#include "platform/base/messagetext.h"
+
+#include <QStringList>
 #include <QtGlobal>
 
 namespace cli {
@@ -20,7 +23,13 @@ void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit
 
 int Fail(int code, const QString& error)
 {
-    Print(stderr, QStringLiteral("tarcza: %1\n").arg(error));
+    // The messages quote outside text shown safe already; whatever else
+    // reaches here (a system's reason, a library's text) is made safe too,
+    // line by line.
+    QStringList lines = error.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = platform::Shown(line);
+    Print(stderr, QStringLiteral("tarcza: %1\n").arg(lines.join(QLatin1Char('\n'))));
     return code;
 }
 

@@ -9,7 +9,8 @@ namespace cli {
 
 void Print(std::FILE* stream, const QString& text);
 
-// Prints "tarcza: ERROR" on standard error and returns `code`.
+// Prints "tarcza: ERROR" on standard error and returns `code`; a control
+// character in it other than a line break is shown escaped (platform::Shown).
 int Fail(int code, const QString& error);
 
 // Drops Qt's note that a login session's runtime folder is missing (as under

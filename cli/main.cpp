@@ -10,6 +10,8 @@
 #include "cli/options.h"
 #include "cli/sheets.h"
 
+#include "platform/base/messagetext.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -56,7 +58,7 @@ int main(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << platform::ArgumentText(argv[i]);
     const cli::ParseResult parsed = cli::ParseOptions(arguments);
     switch (parsed.action) {
     case cli::ParseResult::Action::Help:
@@ -90,7 +92,8 @@ int main(int argc, char** argv)
         cli::Print(stdout, list);
         return 0;
     }
-    const int code = o.calibrationSheet ? cli::RenderVectorCalibrationSheet(o, error) : cli::RenderVectorSheet(o, error);
+    const int code =
+        o.calibrationSheet ? cli::RenderVectorCalibrationSheet(o, error) : cli::RenderVectorSheet(o, error);
     if (code != 0)
         return cli::Fail(code, error);
     return 0;

@@ -1,6 +1,7 @@
 #include "cli/options.h"
 
 #include "cli/calibration.h"
+#include "platform/base/messagetext.h"
 #include "platform/base/sysutils.h"
 
 #include <QRegularExpression>
@@ -97,6 +98,27 @@ bool parseDistance(const QString& text, double& from, double& to)
     return from > 0 && to > 0 && from <= 10000 && to <= 10000;
 }
 
+// A value typed on the command line, as a message quotes it.
+QString quoted(const QString& value) { return QLatin1Char('\'') + platform::Shown(value) + QLatin1Char('\''); }
+
+// Why `text` is not a 32-bit integer value of `option`: a whole number
+// (`digits`, the text less any unit) beyond the range is too large or too
+// small, anything else is not an integer.
+QString integerFault(const QString& option, const QString& text, const QString& digits)
+{
+    static const QRegularExpression whole(QStringLiteral("^ *([+-]?)[0-9]+$"));
+    const QRegularExpressionMatch match = whole.match(digits);
+    if (!match.hasMatch())
+        return QStringLiteral("wartość opcji %1 nie jest liczbą całkowitą: %2").arg(option, quoted(text));
+    if (match.captured(1) == u"-")
+        return QStringLiteral("wartość opcji %1 jest za mała: %2 (najmniej %3)")
+            .arg(option, quoted(text))
+            .arg(std::numeric_limits<std::int32_t>::min());
+    return QStringLiteral("wartość opcji %1 jest za duża: %2 (najwyżej %3)")
+        .arg(option, quoted(text))
+        .arg(std::numeric_limits<std::int32_t>::max());
+}
+
 } // namespace
 
 bool ParsePixelLength(const QString& name, const QString& text, std::int32_t dpi, std::int32_t& pixels, QString& error)
@@ -108,12 +130,13 @@ bool ParsePixelLength(const QString& name, const QString& text, std::int32_t dpi
     Unit unit;
     QString number;
     if (!splitLength(text, Unit::Pixel, value, unit, number)) {
-        error = QStringLiteral("wartość opcji %1 nie jest długością (liczba z px, mm albo in): '%2'").arg(name, text);
+        error =
+            QStringLiteral("wartość opcji %1 nie jest długością (liczba z px, mm albo in): %2").arg(name, quoted(text));
         return false;
     }
     if (unit == Unit::Pixel) {
         if (!platform::TryStrToInt(number, pixels)) {
-            error = QStringLiteral("wartość opcji %1 nie jest liczbą całkowitą: '%2'").arg(name, text);
+            error = integerFault(name, text, number);
             return false;
         }
         return true;
@@ -121,7 +144,8 @@ bool ParsePixelLength(const QString& name, const QString& text, std::int32_t dpi
     const double inches = unit == Unit::Inch ? value : value / 25.4;
     const double exact = inches * dpi;
     if (!(std::abs(exact) < 2147483647.0)) {
-        error = QStringLiteral("wartość opcji %1 przy %2 dpi przekracza zakres: '%3'").arg(name).arg(dpi).arg(text);
+        error =
+            QStringLiteral("wartość opcji %1 przy %2 dpi przekracza zakres: %3").arg(name).arg(dpi).arg(quoted(text));
         return false;
     }
     pixels = static_cast<std::int32_t>(std::lround(exact));
@@ -189,7 +213,7 @@ QString HelpText()
                           "\n"
                           "Tarcze w prawdziwym rozmiarze, na arkuszu:\n"
                           "  --face NAZWA       tarcza wbudowana (ich lista: --list-faces)\n"
-                          "  --face-file PLIK   tarcza opisana w pliku JSON\n"
+                          "  --face-file PLIK   tarcza opisana w pliku JSON (- to standardowe wejście)\n"
                           "  --list-faces       wypisuje tarcze wbudowane z ich średnicą i źródłem\n"
                           "  --paper P          arkusz: A4, A3, A5, Letter, Legal albo SZERxWYSmm (domyślnie A4)\n"
                           "  --count N          liczba tarcz na arkuszu (domyślnie 1)\n"
@@ -270,7 +294,7 @@ ParseResult ParseOptions(const QStringList& arguments)
             else if (i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1Char('-')))
                 print->queue = arguments[++i];
             if ((inlineValue || !print->queue.isEmpty()) && !isQueueName(print->queue))
-                return fail(QStringLiteral("'%1' nie jest nazwą kolejki wydruku").arg(print->queue));
+                return fail(QStringLiteral("%1 nie jest nazwą kolejki wydruku").arg(quoted(print->queue)));
             continue;
         }
         struct IntegerOption {
@@ -278,12 +302,8 @@ ParseResult ParseOptions(const QStringList& arguments)
             std::int32_t* target;
         };
         renderer::Target& t = o.target;
-        const IntegerOption integers[] = {{"--step", &t.step},
-                                          {"--scoring", &t.scoring},
-                                          {"--filled", &t.filledRings},
-                                          {"--dpi", &o.dpi},
-                                          {"--count", &sheet.count},
-                                          {"--copies", &copies}};
+        const IntegerOption integers[] = {{"--step", &t.step}, {"--scoring", &t.scoring}, {"--filled", &t.filledRings},
+                                          {"--dpi", &o.dpi},   {"--count", &sheet.count}, {"--copies", &copies}};
         struct ColourOption {
             const char* name;
             platform::TColor* target;
@@ -295,12 +315,18 @@ ParseResult ParseOptions(const QStringList& arguments)
             QString* target;
         };
         QString paper, distance, format;
-        const TextOption texts[] = {{"--heading", &t.heading},   {"-o", &o.output},
-                                    {"--side", &side},           {"--spacing", &spacing},
-                                    {"--face", &sheet.faceName}, {"--face-file", &sheet.faceFile},
-                                    {"--paper", &paper},         {"--distance", &distance},
-                                    {"--calibre", &calibre},     {"--format", &format},
-                                    {"--calibrate", &calibrateQueue}, {"--measured", &measured}};
+        const TextOption texts[] = {{"--heading", &t.heading},
+                                    {"-o", &o.output},
+                                    {"--side", &side},
+                                    {"--spacing", &spacing},
+                                    {"--face", &sheet.faceName},
+                                    {"--face-file", &sheet.faceFile},
+                                    {"--paper", &paper},
+                                    {"--distance", &distance},
+                                    {"--calibre", &calibre},
+                                    {"--format", &format},
+                                    {"--calibrate", &calibrateQueue},
+                                    {"--measured", &measured}};
         const bool known = isOneOf(name, flags) ||
                            std::any_of(std::begin(texts), std::end(texts),
                                        [&](const TextOption& x) { return name == QLatin1String(x.name); }) ||
@@ -309,7 +335,7 @@ ParseResult ParseOptions(const QStringList& arguments)
                            std::any_of(std::begin(colours), std::end(colours),
                                        [&](const ColourOption& x) { return name == QLatin1String(x.name); });
         if (!known)
-            return fail(QStringLiteral("nieznana opcja: %1").arg(arguments[i]));
+            return fail(QStringLiteral("nieznana opcja: %1").arg(platform::Shown(arguments[i])));
         given << name;
         if (isOneOf(name, targetOptions))
             targetOptionsGiven << name;
@@ -346,16 +372,16 @@ ParseResult ParseOptions(const QStringList& arguments)
             const auto parsed = ParsePaper(value);
             if (!parsed)
                 return fail(QStringLiteral("arkusz --paper to A4, A3, A5, Letter, Legal albo SZERxWYSmm "
-                                           "(każdy bok od 10 mm do 5 m), nie '%1'")
-                                .arg(value));
+                                           "(każdy bok od 10 mm do 5 m), nie %1")
+                                .arg(quoted(value)));
             sheet.paper = *parsed;
         }
         if (name == QLatin1String("--distance")) {
             renderer::Reduction reduction = sheet.reduction.value_or(renderer::Reduction{});
             if (!parseDistance(value, reduction.fromM, reduction.toM))
                 return fail(QStringLiteral("odległość --distance to Z:NA w metrach, obie powyżej 0 i najwyżej "
-                                           "10000, np. 10:5, nie '%1'")
-                                .arg(value));
+                                           "10000, np. 10:5, nie %1")
+                                .arg(quoted(value)));
             sheet.reduction = reduction;
         }
         if (name == QLatin1String("--format")) {
@@ -367,19 +393,19 @@ ParseResult ParseOptions(const QStringList& arguments)
             else if (lower == u"svg")
                 o.format = OutputFormat::Svg;
             else
-                return fail(QStringLiteral("format --format to png, pdf albo svg, nie '%1'").arg(value));
+                return fail(QStringLiteral("format --format to png, pdf albo svg, nie %1").arg(quoted(value)));
         }
         for (const IntegerOption& option : integers) {
             if (name != QLatin1String(option.name))
                 continue;
             if (!platform::TryStrToInt(value, *option.target))
-                return fail(QStringLiteral("wartość opcji %1 nie jest liczbą całkowitą: '%2'").arg(name, value));
+                return fail(integerFault(name, value, value));
         }
         for (const ColourOption& option : colours) {
             if (name != QLatin1String(option.name))
                 continue;
             if (!ParseHexColour(value, *option.target))
-                return fail(QStringLiteral("wartość opcji %1 nie jest kolorem RRGGBB: '%2'").arg(name, value));
+                return fail(QStringLiteral("wartość opcji %1 nie jest kolorem RRGGBB: %2").arg(name, quoted(value)));
         }
     }
     if (o.dpi < 1 || o.dpi > 100000)
@@ -392,26 +418,30 @@ ParseResult ParseOptions(const QStringList& arguments)
         result.action = ParseResult::Action::ListFaces;
         return result;
     }
-    const bool calibrating = !calibrateQueue.isEmpty() || !measured.isEmpty() || reset;
+    const bool hasMeasured = given.contains(QLatin1String("--measured"));
+    const bool calibrating = given.contains(QLatin1String("--calibrate")) || hasMeasured || reset;
     if (calibrating) {
-        if (calibrateQueue.isEmpty())
-            return fail(QStringLiteral("opcje --measured i --reset działają tylko z --calibrate KOLEJKA"));
+        if (!given.contains(QLatin1String("--calibrate")))
+            return fail(QStringLiteral("opcja %1 działa tylko z --calibrate KOLEJKA")
+                            .arg(hasMeasured ? QStringLiteral("--measured") : QStringLiteral("--reset")));
         for (const QString& option : given)
             if (!isOneOf(option, calibrateOptions))
                 return fail(QStringLiteral("opcja %1 nie działa z --calibrate").arg(option));
         if (!isQueueName(calibrateQueue))
-            return fail(QStringLiteral("'%1' nie jest nazwą kolejki wydruku").arg(calibrateQueue));
-        if (measured.isEmpty() == !reset)
+            return fail(QStringLiteral("%1 nie jest nazwą kolejki wydruku").arg(quoted(calibrateQueue)));
+        if (hasMeasured && reset)
+            return fail(QStringLiteral("opcje --measured i --reset wykluczają się: podaj jedną z nich"));
+        if (!hasMeasured && !reset)
             return fail(QStringLiteral("--calibrate KOLEJKA wymaga --measured SZERxWYS albo --reset"));
         result.calibrate.queue = calibrateQueue;
         if (!reset) {
             const std::optional<Calibration> c = ParseMeasured(measured);
             if (!c)
                 return fail(QStringLiteral("pomiar --measured to SZERxWYS w mm, każdy od %1 do %2 "
-                                           "(pasek ma 100 mm), np. 99.6x100.3, nie '%3'")
+                                           "(pasek ma 100 mm), np. 99.6x100.3, nie %3")
                                 .arg(shortestMeasuredMm)
                                 .arg(longestMeasuredMm)
-                                .arg(measured));
+                                .arg(quoted(measured)));
             result.calibrate.measuredMm = QSizeF(c->measuredXmm, c->measuredYmm);
         }
         result.action = ParseResult::Action::Calibrate;
@@ -422,9 +452,8 @@ ParseResult ParseOptions(const QStringList& arguments)
             if (given.contains(QLatin1String(fileOption)))
                 return fail(QStringLiteral("--print drukuje zamiast zapisywać: bez %1").arg(fileOption));
         if (copies < 1 || copies > mostCopies)
-            return fail(QStringLiteral("liczba kopii --copies musi leżeć między 1 a %1, jest %2")
-                            .arg(mostCopies)
-                            .arg(copies));
+            return fail(
+                QStringLiteral("liczba kopii --copies musi leżeć między 1 a %1, jest %2").arg(mostCopies).arg(copies));
         print->copies = copies;
         o.print = print;
     } else if (given.contains(QLatin1String("--copies"))) {
@@ -479,8 +508,8 @@ ParseResult ParseOptions(const QStringList& arguments)
     if (sheet.reduction) {
         double mm = 0;
         if (!ParseMillimetres(calibre, mm) || !(mm > 0 && mm <= 50))
-            return fail(
-                QStringLiteral("kaliber --calibre to średnica w mm powyżej 0 i najwyżej 50, nie '%1'").arg(calibre));
+            return fail(QStringLiteral("kaliber --calibre to średnica w mm powyżej 0 i najwyżej 50, nie %1")
+                            .arg(quoted(calibre)));
         sheet.reduction->calibreMm = mm;
     }
     o.sheet = sheet;

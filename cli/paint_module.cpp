@@ -6,6 +6,7 @@
 #include "cli/print.h"
 #include "cli/render.h"
 
+#include "platform/base/messagetext.h"
 #include "platform/raster/picture_memory.h"
 
 #include <QGuiApplication>
@@ -42,7 +43,7 @@ extern "C" __attribute__((visibility("default"))) int tarcza_paint_main(int argc
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << platform::ArgumentText(argv[i]);
     const cli::ParseResult parsed = cli::ParseOptions(arguments);
     if (parsed.action != cli::ParseResult::Action::Render && parsed.action != cli::ParseResult::Action::Calibrate)
         return cli::Fail(2, parsed.error);
@@ -65,8 +66,8 @@ extern "C" __attribute__((visibility("default"))) int tarcza_paint_main(int argc
         return 0;
     }
     // Printing stays on this thread: the upload runs pending messages.
-    const int code = parsed.options.print ? cli::PrintToQueue(parsed.options, error)
-                                          : renderOnPoolThread(parsed.options, error);
+    const int code =
+        parsed.options.print ? cli::PrintToQueue(parsed.options, error) : renderOnPoolThread(parsed.options, error);
     if (code != 0)
         return cli::Fail(code, error);
     return 0;

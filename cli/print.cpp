@@ -10,6 +10,7 @@
 #include "cli/sheets.h"
 
 #include "platform/base/apptitle.h"
+#include "platform/base/messagetext.h"
 #include "platform/printing/printers.h"
 #include "platform/raster/picture_memory.h"
 #include "printouts/printout.h"
@@ -52,13 +53,17 @@ bool chooseQueue(TPrinter& printer, const QString& queue, QString& error)
             return true;
         }
     }
-    error = queues.isEmpty()
-                ? QStringLiteral("nie ma kolejki wydruku %1: serwer wydruku nie ma żadnej kolejki").arg(queue)
-                : QStringLiteral("nie ma kolejki wydruku %1; są: %2").arg(queue, queues.join(QStringLiteral(", ")));
+    error = queues.isEmpty() ? QStringLiteral("nie ma kolejki wydruku %1: serwer wydruku nie ma żadnej kolejki")
+                                   .arg(platform::Shown(queue))
+                             : QStringLiteral("nie ma kolejki wydruku %1; są: %2")
+                                   .arg(platform::Shown(queue), platform::Shown(queues.join(QStringLiteral(", "))));
     return false;
 }
 
 QString queueName(TPrinter& printer) { return printer.Printers().value(printer.PrinterIndex()); }
+
+// The queue's name as the messages and the margin line show it.
+QString shownQueue(TPrinter& printer) { return platform::Shown(queueName(printer)); }
 
 // The queue's media: a named paper when it is one (to a millimetre), else
 // its size.
@@ -68,14 +73,15 @@ QString mediaName(const platform::PageGeometry& page)
         if (std::abs(paper.widthMm - page.sheetWidthMm) < 1 && std::abs(paper.heightMm - page.sheetHeightMm) < 1)
             return paper.name;
     const QLocale polish(QLocale::Polish);
-    return polish.toString(page.sheetWidthMm, 'f', 1) + QLatin1Char('x') +
-           polish.toString(page.sheetHeightMm, 'f', 1) + QStringLiteral(" mm");
+    return polish.toString(page.sheetWidthMm, 'f', 1) + QLatin1Char('x') + polish.toString(page.sheetHeightMm, 'f', 1) +
+           QStringLiteral(" mm");
 }
 
 // The queue's sheet, named for the messages of a sheet that does not fit.
 renderer::Paper queuePaper(const platform::PageGeometry& page, const QString& queue)
 {
-    return {mediaName(page) + QStringLiteral(" kolejki ") + queue, page.sheetWidthMm, page.sheetHeightMm};
+    return {mediaName(page) + QStringLiteral(" kolejki ") + platform::Shown(queue), page.sheetWidthMm,
+            page.sheetHeightMm};
 }
 
 // How the sheet's millimetres land on the printable area: the sheet is
@@ -97,9 +103,9 @@ struct PagePlacement {
         // The printable area on paper, back on the sheet before stretching.
         const auto sheetX = [&](double pixels) { return centre.x() + (pixels / xPerMm - centre.x()) / sx; };
         const auto sheetY = [&](double pixels) { return centre.y() + (pixels / yPerMm - centre.y()) / sy; };
-        usableMm = QRectF(QPointF(sheetX(page.left), sheetY(page.top)),
-                          QPointF(sheetX(page.left + page.printable.width()),
-                                  sheetY(page.top + page.printable.height())));
+        usableMm =
+            QRectF(QPointF(sheetX(page.left), sheetY(page.top)),
+                   QPointF(sheetX(page.left + page.printable.width()), sheetY(page.top + page.printable.height())));
     }
 };
 
@@ -131,7 +137,7 @@ std::optional<platform::PageGeometry> preparePage(TPrinter& printer, const Print
     printer.SetUnscaled(true);
     std::optional<platform::PageGeometry> page = printer.Geometry();
     if (!page)
-        error = QStringLiteral("kolejka %1 nie podaje wymiarów arkusza").arg(queueName(printer));
+        error = QStringLiteral("kolejka %1 nie podaje wymiarów arkusza").arg(shownQueue(printer));
     return page;
 }
 
@@ -144,7 +150,7 @@ int printPage(TPrinter& printer, const QImage& picture, const platform::PageGeom
 {
     if (picture.isNull()) {
         error = QStringLiteral("strona kolejki %1 przy %2 to za duży obraz (%3x%4 pikseli)")
-                    .arg(queueName(printer), resolutionText(page))
+                    .arg(shownQueue(printer), resolutionText(page))
                     .arg(page.printable.width())
                     .arg(page.printable.height());
         return 1;
@@ -168,7 +174,8 @@ int printSheet(TPrinter& printer, const RenderOptions& o, QString& error)
     if (const int code = LaySheet(*o.sheet, layout, error, &place); code != 0)
         return code;
     if (calibration)
-        layout.marginText += QStringLiteral(" · korekta drukarki %1: %2").arg(queue, CorrectionText(*calibration));
+        layout.marginText +=
+            QStringLiteral(" · korekta drukarki %1: %2").arg(platform::Shown(queue), CorrectionText(*calibration));
     printer.Title = renderer::FaceJobTitle(layout.face.name, printer.Copies());
     const QImage picture =
         pagePicture(*page, placement, [&](renderer::SheetCanvas& canvas) { renderer::DrawSheet(layout, canvas); });
@@ -184,9 +191,10 @@ int printCalibrationSheet(TPrinter& printer, const RenderOptions& o, QString& er
     // Printed as the printer prints, uncorrected: that is what is measured.
     const PagePlacement placement(*page, Calibration{});
     const renderer::Paper paper = queuePaper(*page, queue);
-    auto laidOut = renderer::LayOutCalibrationSheet(
-        paper, placement.usableMm,
-        QStringLiteral("Kolejka %1, %2, arkusz %3").arg(queue, resolutionText(*page), mediaName(*page)));
+    auto laidOut =
+        renderer::LayOutCalibrationSheet(paper, placement.usableMm,
+                                         QStringLiteral("Kolejka %1, %2, arkusz %3")
+                                             .arg(platform::Shown(queue), resolutionText(*page), mediaName(*page)));
     if (const QString* refusal = std::get_if<QString>(&laidOut)) {
         error = *refusal;
         return 1;
@@ -200,19 +208,40 @@ int printCalibrationSheet(TPrinter& printer, const RenderOptions& o, QString& er
 
 // The pixel target, as the window's "Drukuj" prints it (and unscaled). Its
 // side and spacing given in mm or in are whole pixels of the printer's
-// resolution across, unless --dpi said otherwise.
+// resolution across, unless --dpi said otherwise. A target larger than the
+// printable area is refused before it is drawn: the page would carry only
+// its middle, and drawing it could take more memory than there is.
 int printTarget(TPrinter& printer, const RenderOptions& o, QString& error)
 {
     renderer::Target target = o.target;
+    printer.SetOrientation(platform::TPrinterOrientation::poPortrait);
+    const std::optional<platform::PageGeometry> page = printer.Geometry();
     if (!o.dpiGiven) {
-        printer.SetOrientation(platform::TPrinterOrientation::poPortrait);
-        const std::optional<platform::PageGeometry> page = printer.Geometry();
         const int dpi = page ? page->xResolution : o.dpi;
         if ((!o.sideText.isEmpty() &&
              !ParsePixelLength(QStringLiteral("--side"), o.sideText, dpi, target.side, error)) ||
             (!o.spacingText.isEmpty() &&
              !ParsePixelLength(QStringLiteral("--spacing"), o.spacingText, dpi, target.spacing, error)))
             return 2;
+    }
+    const QSize area = page ? page->printable : QSize(printer.PageWidth(), printer.PageHeight());
+    const int largest = std::min(area.width(), area.height());
+    if (target.side > largest) {
+        const int xDpi = page ? page->xResolution : o.dpi, yDpi = page ? page->yResolution : o.dpi;
+        const QLocale polish(QLocale::Polish);
+        const auto mm = [&](int pixels, int dpi) { return polish.toString(pixels * 25.4 / dpi, 'f', 1); };
+        const bool across = area.width() <= area.height();
+        error = QStringLiteral("tarcza o boku %1 px nie mieści się w obszarze wydruku kolejki %2: %3x%4 px "
+                               "(%5x%6 mm przy %7); największy bok, który się mieści, to %8 px (%9 mm, --side %8)")
+                    .arg(target.side)
+                    .arg(shownQueue(printer))
+                    .arg(area.width())
+                    .arg(area.height())
+                    .arg(mm(area.width(), xDpi), mm(area.height(), yDpi),
+                         page ? resolutionText(*page) : QStringLiteral("%1 dpi").arg(o.dpi))
+                    .arg(largest)
+                    .arg(mm(largest, across ? xDpi : yDpi));
+        return 1;
     }
     const std::unique_ptr<platform::TBitmap> picture = renderer::DrawTarget(target);
     printer.SetCopies(o.print->copies);

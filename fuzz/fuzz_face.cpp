@@ -1,6 +1,7 @@
 // The face reader on arbitrary bytes: it never crashes or hangs, a refused
 // face has a message that names the origin, and an accepted face keeps the
-// promises its users draw by.
+// promises its users draw by (its numbers fit their bands, its texts are
+// fit for XML).
 #include "renderer/face.h"
 
 #include <algorithm>
@@ -43,8 +44,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(face->labelSizeMm > 0 && face->labelSizeMm <= outer);
     if (face->innerTenMm)
         Check(*face->innerTenMm > 0 && *face->innerTenMm < face->zones.front().diameterMm);
-    for (int ring : face->numberedRings)
-        Check(std::any_of(face->zones.begin(), face->zones.end(),
-                          [&](const renderer::Zone& zone) { return zone.points == ring; }));
+    Check(face->lineWidthMm >= 0.05 && face->labelSizeMm >= 0.05);
+    for (int ring : face->numberedRings) {
+        const auto zone = std::find_if(face->zones.begin(), face->zones.end(),
+                                       [&](const renderer::Zone& z) { return z.points == ring; });
+        Check(zone != face->zones.end());
+        Check(renderer::NumbersFit(*face, std::size_t(zone - face->zones.begin()), face->labelSizeMm));
+    }
+    // Only what XML 1.0 allows in the texts, and no noncharacter.
+    for (const QString* text : {&face->name, &face->title, &face->source, &face->tolerance}) {
+        const QList<uint> points = text->toUcs4();
+        for (const uint c : points)
+            Check(c >= 0x20 && c != 0x7F && !(c >= 0x80 && c <= 0x9F) && !(c >= 0xD800 && c <= 0xDFFF) &&
+                  !(c >= 0xFDD0 && c <= 0xFDEF) && (c & 0xFFFE) != 0xFFFE);
+    }
     return 0;
 }

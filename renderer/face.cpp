@@ -1,6 +1,7 @@
 #include "renderer/face.h"
 
 #include "platform/base/datafiles.h"
+#include "platform/base/messagetext.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,8 +13,16 @@
 #include <QJsonValue>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <set>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace renderer {
 
@@ -29,34 +38,36 @@ constexpr qsizetype kLongestTitle = 200;
 constexpr qsizetype kLongestSource = 500;
 constexpr qsizetype kLongestTolerance = 200;
 constexpr qint64 kLargestFile = 1024 * 1024;
+// The thinnest line and the smallest numbers a printer puts on paper.
+constexpr double kThinnestMm = 0.05;
 
 const QStringList kFaceKeys = {
-    QStringLiteral("name"),      QStringLiteral("title"),     QStringLiteral("source"),
-    QStringLiteral("tolerance"), QStringLiteral("lineWidth"), QStringLiteral("labelSize"),
-    QStringLiteral("black"),     QStringLiteral("innerTen"),  QStringLiteral("centreDot"),
-    QStringLiteral("numbered"),  QStringLiteral("zones"),
+    QStringLiteral("name"),      QStringLiteral("title"),     QStringLiteral("source"), QStringLiteral("tolerance"),
+    QStringLiteral("lineWidth"), QStringLiteral("labelSize"), QStringLiteral("black"),  QStringLiteral("innerTen"),
+    QStringLiteral("centreDot"), QStringLiteral("numbered"),  QStringLiteral("zones"),
 };
 const QStringList kZoneKeys = {QStringLiteral("points"), QStringLiteral("diameter")};
 
 // A length or a value as the messages give it: a decimal comma, no
 // trailing zeros.
-QString Number(double value)
-{
-    return QString::number(value, 'g', 10).replace(QLatin1Char('.'), QLatin1Char(','));
-}
+QString Number(double value) { return QString::number(value, 'g', 10).replace(QLatin1Char('.'), QLatin1Char(',')); }
 QString Mm(double value) { return Number(value) + QStringLiteral(" mm"); }
 
-// A key of the file as a message quotes it: control characters shown as
-// '?', a long one cut short.
+// A key or a name of the file as a message quotes it: control characters
+// escaped, a long one cut short.
 QString Quoted(const QString& key)
 {
-    QString shown = key.left(40);
-    for (QChar& c : shown)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            c = QLatin1Char('?');
+    QString shown = platform::Shown(key.left(40));
     if (key.size() > 40)
         shown += QStringLiteral("…");
     return QLatin1Char('\'') + shown + QLatin1Char('\'');
+}
+
+// A character as the messages name it: "U+FFFE".
+QString CodePoint(char32_t c)
+{
+    return QStringLiteral("U+") +
+           QString::number(static_cast<unsigned>(c), 16).toUpper().rightJustified(4, QLatin1Char('0'));
 }
 
 // The kind of a JSON value: what was expected (genitive) and what was
@@ -149,6 +160,119 @@ QString Place(const QByteArray& text, int offset)
     return QStringLiteral("wiersz %1, kolumna %2").arg(line).arg(column);
 }
 
+// The text of the JSON string whose opening quote is at `i`; `i` ends after
+// its closing quote. The text is known to be valid JSON.
+QString JsonString(const QByteArray& json, qsizetype& i)
+{
+    QString text;
+    QByteArray run; // raw UTF-8 since the last escape
+    const auto flush = [&] {
+        text += QString::fromUtf8(run);
+        run.clear();
+    };
+    for (++i; i < json.size() && json[i] != '"'; ++i) {
+        if (json[i] != '\\') {
+            run += json[i];
+            continue;
+        }
+        flush();
+        const char escape = ++i < json.size() ? json[i] : '"';
+        switch (escape) {
+        case 'b':
+            text += QLatin1Char('\b');
+            break;
+        case 'f':
+            text += QLatin1Char('\f');
+            break;
+        case 'n':
+            text += QLatin1Char('\n');
+            break;
+        case 'r':
+            text += QLatin1Char('\r');
+            break;
+        case 't':
+            text += QLatin1Char('\t');
+            break;
+        case 'u': {
+            bool ok = false;
+            const char16_t unit = static_cast<char16_t>(json.mid(i + 1, 4).toUShort(&ok, 16));
+            text += QChar(unit);
+            i += 4;
+            break;
+        }
+        default: // " \ /
+            text += QLatin1Char(escape);
+        }
+    }
+    flush();
+    ++i;
+    return text;
+}
+
+// A key given twice in one object, anywhere in the (valid) JSON text: the
+// reader of QJsonDocument keeps the last one silently. The message names
+// the key, the zone it is in (when it is in one) and its second place.
+std::optional<QString> DuplicateKey(const QByteArray& json)
+{
+    struct Container {
+        bool object = false;
+        std::set<QString> keys;
+        bool expectingKey = false;
+        QString lastKey; // of an object: the key whose value comes next
+        int index = 0; // of a list: the element being read
+        QString place; // before the messages of its keys ("strefa 2: ")
+    };
+    std::vector<Container> open;
+    for (qsizetype i = 0; i < json.size();) {
+        const char c = json[i];
+        if (c == '{' || c == '[') {
+            Container container;
+            container.object = c == '{';
+            container.expectingKey = container.object;
+            // The zones are the objects of the list 'zones' of the face.
+            if (open.size() == 2 && open[0].object && open[0].lastKey == u"zones" && !open[1].object)
+                container.place = QStringLiteral("strefa %1: ").arg(open[1].index + 1);
+            open.push_back(std::move(container));
+            ++i;
+        } else if (c == '}' || c == ']') {
+            if (!open.empty())
+                open.pop_back();
+            ++i;
+        } else if (c == ',') {
+            if (!open.empty()) {
+                if (open.back().object)
+                    open.back().expectingKey = true;
+                else
+                    ++open.back().index;
+            }
+            ++i;
+        } else if (c == '"') {
+            const qsizetype start = i;
+            const QString text = JsonString(json, i);
+            if (!open.empty() && open.back().object && open.back().expectingKey) {
+                Container& object = open.back();
+                object.expectingKey = false;
+                object.lastKey = text;
+                if (!object.keys.insert(text).second)
+                    return QStringLiteral("%1klucz %2 występuje dwa razy (%3)")
+                        .arg(object.place, Quoted(text), Place(json, static_cast<int>(start)));
+            }
+        } else {
+            ++i;
+        }
+    }
+    return std::nullopt;
+}
+
+// Where a face was read from, as its messages begin: "plik NAME", or for
+// "-" standard input.
+QString Origin(const QString& path)
+{
+    if (path == u"-")
+        return QStringLiteral("standardowe wejście");
+    return QStringLiteral("plik ") + platform::Shown(path);
+}
+
 // Reads one face's object, stopping at the first fault.
 class FaceReader {
 public:
@@ -165,27 +289,29 @@ public:
                             .arg(SyntaxFault(parse.error), Place(json, parse.offset)));
         if (!document.isObject())
             return Fail(QStringLiteral("to nie jest obiekt JSON"));
+        if (const std::optional<QString> duplicate = DuplicateKey(json))
+            return Fail(*duplicate);
         const QJsonObject object = document.object();
         if (!KnownKeys(object, kFaceKeys))
             return std::nullopt;
 
         Face face;
-        if (!Text(object, QStringLiteral("name"), kLongestName, true, face.name) || !SafeName(face.name)
-            || !Text(object, QStringLiteral("title"), kLongestTitle, true, face.title)
-            || !Text(object, QStringLiteral("source"), kLongestSource, true, face.source)
-            || !Text(object, QStringLiteral("tolerance"), kLongestTolerance, false, face.tolerance)
-            || !Zones(object, face.zones))
+        if (!Text(object, QStringLiteral("name"), kLongestName, true, face.name) || !SafeName(face.name) ||
+            !Text(object, QStringLiteral("title"), kLongestTitle, true, face.title) ||
+            !Text(object, QStringLiteral("source"), kLongestSource, true, face.source) ||
+            !Text(object, QStringLiteral("tolerance"), kLongestTolerance, false, face.tolerance) ||
+            !Zones(object, face.zones))
             return std::nullopt;
         const double outer = face.OuterDiameterMm();
         const double innermost = face.zones.front().diameterMm;
 
         double innerTen = 0;
         bool hasInnerTen = false;
-        if (!Length(object, QStringLiteral("black"), true, face.blackDiameterMm)
-            || !Length(object, QStringLiteral("lineWidth"), true, face.lineWidthMm)
-            || !Length(object, QStringLiteral("labelSize"), true, face.labelSizeMm)
-            || !Length(object, QStringLiteral("innerTen"), false, innerTen, &hasInnerTen)
-            || !Flag(object, QStringLiteral("centreDot"), face.centreDot) || !Numbered(object, face))
+        if (!Length(object, QStringLiteral("black"), true, face.blackDiameterMm) ||
+            !Length(object, QStringLiteral("lineWidth"), true, face.lineWidthMm) ||
+            !Length(object, QStringLiteral("labelSize"), true, face.labelSizeMm) ||
+            !Length(object, QStringLiteral("innerTen"), false, innerTen, &hasInnerTen) ||
+            !Flag(object, QStringLiteral("centreDot"), face.centreDot) || !Numbered(object, face))
             return std::nullopt;
 
         if (face.blackDiameterMm > outer)
@@ -195,6 +321,14 @@ public:
             return Fail(QStringLiteral("grubość linii musi być większa od zera: %1").arg(Mm(face.lineWidthMm)));
         if (face.labelSizeMm <= 0)
             return Fail(QStringLiteral("wysokość numerów musi być większa od zera: %1").arg(Mm(face.labelSizeMm)));
+        if (face.lineWidthMm < kThinnestMm)
+            return Fail(QStringLiteral("grubość linii (%1) jest mniejsza niż %2: tak cienkiej linii drukarka nie "
+                                       "położy na papierze")
+                            .arg(Mm(face.lineWidthMm), Mm(kThinnestMm)));
+        if (face.labelSizeMm < kThinnestMm)
+            return Fail(QStringLiteral("wysokość numerów (%1) jest mniejsza niż %2: tak małych numerów drukarka nie "
+                                       "położy na papierze")
+                            .arg(Mm(face.labelSizeMm), Mm(kThinnestMm)));
         if (face.labelSizeMm > outer)
             return Fail(QStringLiteral("wysokość numerów (%1) jest większa niż tarcza (%2)")
                             .arg(Mm(face.labelSizeMm), Mm(outer)));
@@ -220,13 +354,29 @@ public:
                                 .arg(Mm(face.lineWidthMm), Mm(innerTen)));
             face.innerTenMm = innerTen;
         }
+        for (std::size_t i = 0; i < face.zones.size(); ++i) {
+            const int points = face.zones[i].points;
+            if (std::find(face.numberedRings.begin(), face.numberedRings.end(), points) == face.numberedRings.end() ||
+                NumbersFit(face, i, face.labelSizeMm))
+                continue;
+            const double band = face.zones[i].diameterMm / 2 - face.lineWidthMm -
+                                (i > 0 ? face.zones[i - 1].diameterMm / 2 : face.innerTenMm.value_or(0) / 2);
+            const QString most =
+                LargestNumbersMm(face, i) > 0
+                    ? QStringLiteral("; mieszczą się numery najwyżej %1 wysokości").arg(Mm(LargestNumbersMm(face, i)))
+                    : QStringLiteral("; nie mieści się w nim żaden numer");
+            return Fail(QStringLiteral("numery pierścienia %1 (wysokość %2) nie mieszczą się w jego pasie między "
+                                       "liniami (%3)%4")
+                            .arg(points)
+                            .arg(Mm(face.labelSizeMm), Mm(std::max(band, 0.0)), most));
+        }
         return face;
     }
 
 private:
     std::nullopt_t Fail(const QString& message)
     {
-        error_ = QStringLiteral("plik %1: %2").arg(origin_, place_ + message);
+        error_ = QStringLiteral("%1: %2").arg(Origin(origin_), place_ + message);
         return std::nullopt;
     }
 
@@ -274,22 +424,51 @@ private:
             return false;
         }
         if (text.size() > longest) {
-            Fail(QStringLiteral("klucz '%1' jest za długi: %2 znaków (najwyżej %3)").arg(key).arg(text.size()).arg(longest));
+            Fail(QStringLiteral("klucz '%1' jest za długi: %2 (najwyżej %3)")
+                     .arg(key, platform::CountText(text.size(), QStringLiteral("znak"), QStringLiteral("znaki"),
+                                                   QStringLiteral("znaków")))
+                     .arg(longest));
             return false;
         }
-        for (const QChar c : text)
-            if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
-                Fail(QStringLiteral("klucz '%1' zawiera znak sterujący").arg(key));
+        // The texts go into the sheets' SVG and PDF and onto the terminal:
+        // only what XML 1.0 allows, and no control character (a text is
+        // one line).
+        qsizetype position = 0; // in characters, from 1
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            ++position;
+            const char16_t unit = text[i].unicode();
+            if (unit < 0x20 || unit == 0x7F || (unit >= 0x80 && unit <= 0x9F)) {
+                Fail(QStringLiteral("klucz '%1' zawiera znak sterujący %2 (znak %3)")
+                         .arg(key, CodePoint(unit))
+                         .arg(position));
                 return false;
             }
+            char32_t c = unit;
+            if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode()))
+                c = QChar::surrogateToUcs4(unit, text[i + 1].unicode());
+            else if (QChar::isSurrogate(unit)) {
+                Fail(QStringLiteral("klucz '%1' zawiera niesparowany surogat %2 (znak %3)")
+                         .arg(key, CodePoint(unit))
+                         .arg(position));
+                return false;
+            }
+            if ((c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE) {
+                Fail(QStringLiteral("klucz '%1' zawiera niedozwolony znak %2 (znak %3)")
+                         .arg(key, CodePoint(c))
+                         .arg(position));
+                return false;
+            }
+            if (c >= 0x10000)
+                ++i;
+        }
         return true;
     }
 
     bool SafeName(const QString& name)
     {
         for (const QChar c : name)
-            if (!((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-                  || c == QLatin1Char('-'))) {
+            if (!((c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+                  (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-'))) {
                 Fail(QStringLiteral("nazwa tarczy %1 może mieć tylko małe litery a–z, cyfry i '-'").arg(Quoted(name)));
                 return false;
             }
@@ -345,7 +524,10 @@ private:
         }
         const double number = value.toDouble();
         if (!(number >= 0 && number <= kHighestPoints) || number != std::floor(number)) {
-            Fail(QStringLiteral("%1 musi być liczbą całkowitą od 0 do %2: %3").arg(what).arg(kHighestPoints).arg(Number(number)));
+            Fail(QStringLiteral("%1 musi być liczbą całkowitą od 0 do %2: %3")
+                     .arg(what)
+                     .arg(kHighestPoints)
+                     .arg(Number(number)));
             return false;
         }
         points = static_cast<int>(number);
@@ -378,8 +560,8 @@ private:
             Zone z;
             bool ok = KnownKeys(entry, kZoneKeys);
             QJsonValue field;
-            ok = ok && Value(entry, QStringLiteral("points"), QJsonValue::Double, true, field, present)
-                && Points(field, QStringLiteral("klucz 'points'"), z.points);
+            ok = ok && Value(entry, QStringLiteral("points"), QJsonValue::Double, true, field, present) &&
+                 Points(field, QStringLiteral("klucz 'points'"), z.points);
             ok = ok && Value(entry, QStringLiteral("diameter"), QJsonValue::Double, true, field, present);
             place_.clear();
             if (!ok)
@@ -388,7 +570,8 @@ private:
             if (!CheckLength(QStringLiteral("średnica strefy %1").arg(i + 1), z.diameterMm))
                 return false;
             if (z.diameterMm <= 0) {
-                Fail(QStringLiteral("średnica strefy %1 musi być większa od zera: %2").arg(i + 1).arg(Mm(z.diameterMm)));
+                Fail(
+                    QStringLiteral("średnica strefy %1 musi być większa od zera: %2").arg(i + 1).arg(Mm(z.diameterMm)));
                 return false;
             }
             if (!zones.empty() && z.diameterMm <= zones.back().diameterMm) {
@@ -461,6 +644,53 @@ QString FacesFolder()
 
 } // namespace
 
+bool NumbersFit(const Face& face, std::size_t zone, double labelMm)
+{
+    if (zone >= face.zones.size() || !(labelMm > 0))
+        return false;
+    // The lines about the band: the inside edge of the ring's own line and
+    // the outside edge of the next line in (for the innermost zone, the
+    // inner ten's line, or the centre).
+    const double outerLine = face.zones[zone].diameterMm / 2 - face.lineWidthMm;
+    const double innerLine = zone > 0 ? face.zones[zone - 1].diameterMm / 2 : face.innerTenMm.value_or(0) / 2;
+    // The numbers' middle as the sheet canvas places them: the middle of
+    // the band between the next zone in and the ring's line, or of the
+    // wider part where the black area's edge crosses the band.
+    double outer = outerLine;
+    double inner = zone == 0 ? 0.0 : face.zones[zone - 1].diameterMm / 2;
+    const double black = face.blackDiameterMm / 2;
+    if (black > inner && black < outer) {
+        if (black - inner > outer - black)
+            outer = black;
+        else
+            inner = black;
+    }
+    const double middle = (outer + inner) / 2;
+    // The digits' box: the cap height high, the digits' advances wide,
+    // centred on the middle on each of the four axes. Across (left and
+    // right) its width lies along the radius, up and down its height.
+    const double height = labelMm;
+    const double width = double(QString::number(face.zones[zone].points).size()) * numberDigitAdvance * labelMm;
+    const double nearest = std::min(middle - height / 2, middle - width / 2);
+    const double farthest =
+        std::max(std::hypot(width / 2, middle + height / 2), std::hypot(middle + width / 2, height / 2));
+    return nearest - innerLine >= numberClearanceMm && outerLine - farthest >= numberClearanceMm;
+}
+
+double LargestNumbersMm(const Face& face, std::size_t zone)
+{
+    if (zone >= face.zones.size() || !NumbersFit(face, zone, 1e-9))
+        return 0;
+    // The box grows with the height on every side, so the fit is lost at
+    // one height: found to 0.01 mm, rounded down.
+    double fits = 1e-9, fails = face.zones[zone].diameterMm;
+    while (fails - fits > 1e-4) {
+        const double height = (fits + fails) / 2;
+        (NumbersFit(face, zone, height) ? fits : fails) = height;
+    }
+    return std::floor(fits * 100) / 100;
+}
+
 std::optional<Face> ParseFace(const QByteArray& json, const QString& origin, QString& error)
 {
     FaceReader reader(origin);
@@ -472,25 +702,51 @@ std::optional<Face> ParseFace(const QByteArray& json, const QString& origin, QSt
 
 std::optional<Face> LoadFaceFile(const QString& path, QString& error)
 {
-    const QFileInfo info(path);
-    // Only a plain file is read: a folder, a device or a pipe could block or
-    // never end.
-    if (info.exists() && !info.isFile()) {
-        error = QStringLiteral("plik %1: to nie jest zwykły plik").arg(path);
-        return std::nullopt;
+    const QString origin = Origin(path);
+    QFile file;
+    if (path == u"-") {
+        if (!file.open(stdin, QIODevice::ReadOnly)) {
+            error = QStringLiteral("%1: nie można odczytać: %2").arg(origin, file.errorString());
+            return std::nullopt;
+        }
+    } else {
+        // Opened by the name's own bytes (a name typed in another encoding
+        // is found too), without waiting for a pipe's writer; only a plain
+        // file is read by name: a folder, a device or a pipe could block or
+        // never end.
+        const int fd = ::open(platform::ArgumentBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            error =
+                QStringLiteral("%1: nie można odczytać: %2").arg(origin, QString::fromLocal8Bit(std::strerror(errno)));
+            return std::nullopt;
+        }
+        struct stat status {};
+        if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+            ::close(fd);
+            error = QStringLiteral("%1: to nie jest zwykły plik").arg(origin);
+            return std::nullopt;
+        }
+        if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            error = QStringLiteral("%1: nie można odczytać: %2").arg(origin, file.errorString());
+            return std::nullopt;
+        }
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("plik %1: nie można odczytać: %2").arg(path, file.errorString());
-        return std::nullopt;
+    // Standard input may come in pieces: read to its end, or to one byte
+    // past the largest face.
+    QByteArray json;
+    while (json.size() <= kLargestFile) {
+        const QByteArray piece = file.read(kLargestFile + 1 - json.size());
+        if (piece.isEmpty())
+            break;
+        json += piece;
     }
-    const QByteArray json = file.read(kLargestFile + 1);
     if (file.error() != QFileDevice::NoError) {
-        error = QStringLiteral("plik %1: nie można odczytać: %2").arg(path, file.errorString());
+        error = QStringLiteral("%1: nie można odczytać: %2").arg(origin, file.errorString());
         return std::nullopt;
     }
     if (json.size() > kLargestFile) {
-        error = QStringLiteral("plik %1: jest za duży (ponad 1 MiB)").arg(path);
+        error = QStringLiteral("%1: jest za duży (ponad 1 MiB)").arg(origin);
         return std::nullopt;
     }
     return ParseFace(json, path, error);
@@ -501,12 +757,13 @@ std::optional<std::vector<Face>> BuiltInFaces(QString& error)
     const QString folder = FacesFolder();
     if (folder.isEmpty()) {
         error = QStringLiteral("nie znaleziono wbudowanych tarcz: żaden z folderów %1 nie ma podfolderu faces")
-                    .arg(platform::DataFolders().join(QStringLiteral(", ")));
+                    .arg(platform::Shown(platform::DataFolders().join(QStringLiteral(", "))));
         return std::nullopt;
     }
     const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
     if (files.isEmpty()) {
-        error = QStringLiteral("nie znaleziono wbudowanych tarcz: folder %1 nie ma żadnego pliku .json").arg(folder);
+        error = QStringLiteral("nie znaleziono wbudowanych tarcz: folder %1 nie ma żadnego pliku .json")
+                    .arg(platform::Shown(folder));
         return std::nullopt;
     }
     std::vector<Face> faces;
@@ -516,8 +773,8 @@ std::optional<std::vector<Face>> BuiltInFaces(QString& error)
             return std::nullopt;
         // A built-in face is found by its name, so the file bears it.
         if (face->name != file.completeBaseName()) {
-            error = QStringLiteral("plik %1: nazwa tarczy '%2' nie zgadza się z nazwą pliku")
-                        .arg(file.filePath(), face->name);
+            error = QStringLiteral("%1: nazwa tarczy '%2' nie zgadza się z nazwą pliku")
+                        .arg(Origin(file.filePath()), face->name);
             return std::nullopt;
         }
         faces.push_back(std::move(*face));
@@ -537,7 +794,8 @@ std::optional<Face> BuiltInFace(const QString& name, QString& error)
             return std::move(face);
         names.push_back(face.name);
     }
-    error = QStringLiteral("nieznana tarcza %1; wbudowane tarcze: %2").arg(Quoted(name), names.join(QStringLiteral(", ")));
+    error =
+        QStringLiteral("nieznana tarcza %1; wbudowane tarcze: %2").arg(Quoted(name), names.join(QStringLiteral(", ")));
     return std::nullopt;
 }
 

@@ -52,10 +52,28 @@ struct Face {
     bool operator==(const Face&) const = default;
 };
 
+// The sheets draw a ring's numbers in DejaVu Sans: each digit's advance is
+// this part of the numbers' height (its cap height), 1303 / 1493 units.
+constexpr double numberDigitAdvance = 1303.0 / 1493.0;
+// The least room between a number's box and a ring line.
+constexpr double numberClearanceMm = 0.2;
+
+// Whether the numbers of zone `zone`, `labelMm` high, stand in its band as
+// the sheets draw them (on the four axes, in the middle of the band between
+// the ring's line and the next line in), at least numberClearanceMm clear
+// of both lines.
+bool NumbersFit(const Face& face, std::size_t zone, double labelMm);
+
+// The largest height of the numbers of zone `zone` that fits its band, to
+// 0.01 mm below; 0 when none does.
+double LargestNumbersMm(const Face& face, std::size_t zone);
+
 // Reads a face from its JSON text. Every fault gets its own message, in
 // Polish, naming what is wrong: not JSON, an unknown or missing key, a value
 // of the wrong kind, no zones, diameters not increasing outward, a diameter
-// not above zero or above 2 m, a numbered ring that is not a zone ...
+// not above zero or above 2 m, a numbered ring that is not a zone, a key
+// given twice, a character that XML does not allow in a text, a line or
+// numbers too small to print, numbers that do not fit their ring's band ...
 // `origin` (a file name) begins the message.
 std::optional<Face> ParseFace(const QByteArray& json, const QString& origin, QString& error);
 

@@ -1,5 +1,7 @@
 #include "renderer/sheet.h"
 
+#include "platform/base/messagetext.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -162,10 +164,12 @@ std::variant<SheetLayout, QString> LayOutSheet(const Face& original, const Sheet
         return message + QStringLiteral("; potrzebny arkusz co najmniej %1 mm (--paper %1mm)").arg(size);
     }
     if (request.count > most)
-        return QStringLiteral("na arkuszu %1 mieści się najwyżej %2 tarcz %3, a zamówiono %4")
-            .arg(request.paper.name)
-            .arg(most)
-            .arg(faceText)
+        return QStringLiteral("na arkuszu %1 %2 najwyżej %3 %4, a zamówiono %5")
+            .arg(request.paper.name,
+                 platform::PluralForm(most, QStringLiteral("mieści się"), QStringLiteral("mieszczą się"),
+                                      QStringLiteral("mieści się")),
+                 platform::CountText(most, QStringLiteral("tarcza"), QStringLiteral("tarcze"), QStringLiteral("tarcz")),
+                 faceText)
             .arg(request.count);
 
     SheetLayout layout;

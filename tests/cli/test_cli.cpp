@@ -1,6 +1,8 @@
 // The command-line renderer: its options, and the program run for real.
 #include "cli/options.h"
+#include "platform/base/messagetext.h"
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -145,6 +147,140 @@ private slots:
         const ParseResult r = ParseOptions(arguments);
         QCOMPARE(r.action, ParseResult::Action::Error);
         QVERIFY(!r.error.isEmpty());
+    }
+
+    // What each refusal says: a whole number beyond 32 bits is too large
+    // or too small, not "not an integer"; options that exclude each other
+    // say so; outside text is quoted with its control characters escaped.
+    void badOptionMessages_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("integer too large") << QStringList{"--step", "2147483648"}
+                                           << "wartość opcji --step jest za duża: '2147483648' (najwyżej 2147483647)";
+        QTest::newRow("integer far too large")
+            << QStringList{"--dpi", "99999999999999999999"}
+            << "wartość opcji --dpi jest za duża: '99999999999999999999' (najwyżej 2147483647)";
+        QTest::newRow("integer too small")
+            << QStringList{"--scoring", "-2147483649"}
+            << "wartość opcji --scoring jest za mała: '-2147483649' (najmniej -2147483648)";
+        QTest::newRow("count too large") << QStringList{"--face", "x", "--count", "+3000000000"}
+                                         << "wartość opcji --count jest za duża: '+3000000000'";
+        QTest::newRow("copies too large")
+            << QStringList{"--print", "--copies", "4294967296"} << "wartość opcji --copies jest za duża: '4294967296'";
+        QTest::newRow("pixels too large") << QStringList{"--side", "99999999999px"}
+                                          << "wartość opcji --side jest za duża: '99999999999px' (najwyżej 2147483647)";
+        QTest::newRow("pixels too small")
+            << QStringList{"--spacing", "-3000000000"} << "wartość opcji --spacing jest za mała: '-3000000000'";
+        QTest::newRow("a fraction is not an integer")
+            << QStringList{"--step", "1.5"} << "wartość opcji --step nie jest liczbą całkowitą: '1.5'";
+        QTest::newRow("fractional pixels")
+            << QStringList{"--side", "1.5px"} << "wartość opcji --side nie jest liczbą całkowitą: '1.5px'";
+        QTest::newRow("measured and reset") << QStringList{"--calibrate", "tarcza", "--measured", "100x100", "--reset"}
+                                            << "opcje --measured i --reset wykluczają się";
+        QTest::newRow("empty measured and reset") << QStringList{"--calibrate", "tarcza", "--measured=", "--reset"}
+                                                  << "opcje --measured i --reset wykluczają się";
+        QTest::newRow("calibrate an empty name")
+            << QStringList{"--calibrate", "", "--reset"} << "'' nie jest nazwą kolejki wydruku";
+        QTest::newRow("measured alone") << QStringList{"--measured", "100x100"}
+                                        << "opcja --measured działa tylko z --calibrate KOLEJKA";
+        QTest::newRow("reset alone") << QStringList{"--reset"} << "opcja --reset działa tylko z --calibrate KOLEJKA";
+        QTest::newRow("neither") << QStringList{"--calibrate", "tarcza"}
+                                 << "--calibrate KOLEJKA wymaga --measured SZERxWYS albo --reset";
+        QTest::newRow("escape in an unknown option") << QStringList{"--\x1b[2J"} << "nieznana opcja: --\\x1b[2J";
+        QTest::newRow("bell in a queue name") << QStringList{"--print=a\a"} << "'a\\a' nie jest nazwą kolejki wydruku";
+        QTest::newRow("C1 in a paper") << QStringList{"--face", "x", "--paper", QString(QChar(0x9B)) + "2J"}
+                                       << "nie '\\u{9b}2J'";
+        QTest::newRow("line break in a colour")
+            << QStringList{"--text", "12\n345"} << "nie jest kolorem RRGGBB: '12\\n345'";
+        QTest::newRow("byte not UTF-8 in a format")
+            << QStringList{"--format", platform::ArgumentText("p\xe9")} << "nie 'p\\xe9'";
+        QTest::newRow("escape in a measurement")
+            << QStringList{"--calibrate", "q", "--measured", "\x1b"} << "nie '\\x1b'";
+    }
+    void badOptionMessages()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const ParseResult r = ParseOptions(arguments);
+        QCOMPARE(r.action, ParseResult::Action::Error);
+        QVERIFY2(r.error.contains(message), qPrintable(r.error));
+        for (const QChar c : r.error)
+            QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x7F && !(c.unicode() >= 0x80 && c.unicode() <= 0x9F),
+                     qPrintable(r.error));
+    }
+
+    // `--face-file -` reads the face from standard input, up to the same
+    // 1 MiB as a file; its faults name standard input.
+    void faceFromStandardInput_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message"); // on standard error
+        const QByteArray face = R"({"name": "z-wejscia", "title": "Tarcza z wejścia", "source": "test",
+            "lineWidth": 0.2, "labelSize": 4, "black": 59.5, "numbered": [1, 9],
+            "zones": [{"points": 10, "diameter": 11.5}, {"points": 9, "diameter": 27.5},
+                      {"points": 1, "diameter": 155.5}]})";
+        QTest::newRow("a face") << face << 0 << "";
+        QTest::newRow("a face of 1 MiB") << face + QByteArray(1024 * 1024 - face.size(), ' ') << 0 << "";
+        QTest::newRow("beyond 1 MiB") << face + QByteArray(1024 * 1024 + 1 - face.size(), ' ') << 1
+                                      << "tarcza: standardowe wejście: jest za duży (ponad 1 MiB)\n";
+        QTest::newRow("nothing") << QByteArray() << 1 << "tarcza: standardowe wejście: to nie jest poprawny JSON";
+        QTest::newRow("a faulty face") << QByteArray(R"({"name": "x"})") << 1
+                                       << "tarcza: standardowe wejście: brak klucza 'title'\n";
+    }
+    void faceFromStandardInput()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QProcess tarcza;
+        tarcza.start(qEnvironmentVariable("TARCZA_CLI"), {"--face-file", "-", "-o", dir.filePath("t.svg")});
+        QVERIFY(tarcza.waitForStarted());
+        // Written in pieces, as a pipe delivers it.
+        for (qsizetype at = 0; at < input.size(); at += 100000)
+            tarcza.write(input.mid(at, 100000));
+        tarcza.closeWriteChannel();
+        QVERIFY(tarcza.waitForFinished(60000));
+        const QString err = QString::fromUtf8(tarcza.readAllStandardError());
+        QCOMPARE(tarcza.exitCode(), exitCode);
+        QVERIFY2(message.isEmpty() ? err.isEmpty() : err.startsWith(message), qPrintable(err));
+        QCOMPARE(QFile::exists(dir.filePath("t.svg")), exitCode == 0);
+        if (exitCode == 0) {
+            QFile svg(dir.filePath("t.svg"));
+            QVERIFY(svg.open(QIODevice::ReadOnly));
+            QVERIFY(QString::fromUtf8(svg.readAll()).contains(QStringLiteral("z-wejscia (Tarcza z wejścia)")));
+        }
+    }
+
+    // Whatever reaches standard error carries no control character but
+    // its line breaks: names in messages are escaped, and so is a system's
+    // reason or anything else passed on.
+    void errorsReachTheTerminalEscaped_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("face file") << QStringList{"--face-file", "/nonexistent/a\x1b]0;x\a.json"}
+                                   << "plik /nonexistent/a\\x1b]0;x\\a.json: nie można odczytać";
+        QTest::newRow("built-in face") << QStringList{"--face", "\x1b[2J", "-o", "x.svg"}
+                                       << "nieznana tarcza '\\x1b[2J'";
+        QTest::newRow("output file") << QStringList{"--face", "issf-10m-air-rifle", "-o", "/nonexistent/\x1b[2J.svg"}
+                                     << "\\x1b[2J.svg";
+        QTest::newRow("option") << QStringList{"--paper\x07"} << "nieznana opcja: --paper\\a";
+    }
+    void errorsReachTheTerminalEscaped()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, shown);
+        QProcess tarcza;
+        tarcza.start(qEnvironmentVariable("TARCZA_CLI"), arguments);
+        QVERIFY(tarcza.waitForFinished(60000));
+        QVERIFY(tarcza.exitCode() != 0);
+        const QByteArray err = tarcza.readAllStandardError();
+        QVERIFY2(QString::fromUtf8(err).contains(shown), err.constData());
+        for (const char c : err)
+            QVERIFY2(static_cast<unsigned char>(c) >= 0x20 || c == '\n', err.toHex().constData());
     }
 
     void programWritesTheDefaultTarget()

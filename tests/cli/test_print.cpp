@@ -152,7 +152,8 @@ private slots:
         QVERIFY(file.readAll().contains("[tarcza]\nmeasured=99x101.5\n"));
 
         const QSizeF corrected = printedPistolFace();
-        QVERIFY2(std::abs(corrected.width() - 155.5 * 100 / 99) <= onePixelMm, qPrintable(QString::number(corrected.width())));
+        QVERIFY2(std::abs(corrected.width() - 155.5 * 100 / 99) <= onePixelMm,
+                 qPrintable(QString::number(corrected.width())));
         QVERIFY2(std::abs(corrected.height() - 155.5 * 100 / 101.5) <= onePixelMm,
                  qPrintable(QString::number(corrected.height())));
 
@@ -189,7 +190,8 @@ private slots:
         const QImage file = rasterise(pdf, dpi, QRect(0, 0, int(148 * perMm), int(210 * perMm)));
         const QList<double> fileAcross = EdgesAlong(file, perMm, QPointF(15, 11.5), QPointF(125, 11.5));
         QCOMPARE(fileAcross.size(), 2);
-        QVERIFY2(std::abs(fileAcross[1] - fileAcross[0] - 100) <= onePixelMm, qPrintable(QString::number(fileAcross[1])));
+        QVERIFY2(std::abs(fileAcross[1] - fileAcross[0] - 100) <= onePixelMm,
+                 qPrintable(QString::number(fileAcross[1])));
     }
 
     // The pixel target goes as the window's "Drukuj" sends it: its name, one
@@ -223,6 +225,37 @@ private slots:
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
+    // A pixel target larger than the printable area (4710 x 6765 px at 600
+    // dpi) is refused before it is drawn, with the largest side that fits,
+    // and nothing is sent; 3000 mm would be a picture of 70866 px, 20 GB.
+    void pixelTargetLargerThanThePage_data()
+    {
+        QTest::addColumn<QStringList>("side");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("one pixel more") << QStringList{"--side", "4711"} << 4711;
+        QTest::newRow("millimetres at the printer's resolution") << QStringList{"--side", "200mm"} << 4724;
+        QTest::newRow("millimetres at --dpi") << QStringList{"--side", "100mm", "--dpi", "1200"} << 4724;
+        QTest::newRow("3000 mm") << QStringList{"--side", "3000mm"} << 70866;
+    }
+    void pixelTargetLargerThanThePage()
+    {
+        QFETCH(QStringList, side);
+        QFETCH(int, pixels);
+        // A copy count of its own names the job, were one sent.
+        const QString title = QStringLiteral("Tarcza strzelecka x4322");
+        const QStringList before = spooledJobs();
+        const Run run = tarcza(side + QStringList{"--print", "--copies", "4321"});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, QStringLiteral("tarcza: tarcza o boku %1 px nie mieści się w obszarze wydruku kolejki "
+                                         "tarcza: 4710x6765 px (199,4x286,4 mm przy 600x600 dpi); największy bok, "
+                                         "który się mieści, to 4710 px (199,4 mm, --side 4710)\n")
+                              .arg(pixels));
+        QCOMPARE(run.out, QString());
+        for (const SpooledJob& job : readSpooledJobs(environment("TARCZA_TESTQUEUE_OUT")))
+            QVERIFY2(before.contains(QStringLiteral("%1.info").arg(job.id)) || job.title() != title,
+                     qPrintable(job.title()));
+    }
+
     // Each refusal says what is wrong, exits as stated and sends nothing.
     void refusals_data()
     {
@@ -246,17 +279,19 @@ private slots:
             << "tarcza issf-300m-rifle (1000 mm) nie mieści się na arkuszu A4 kolejki tarcza";
         QTest::newRow("more faces than fit")
             << (face + QStringList{"--count", "40", "--print"}) << QStringList{} << 1
-            << "na arkuszu A4 kolejki tarcza mieści się najwyżej";
-        QTest::newRow("copies without print") << (face + QStringList{"--copies", "2"}) << QStringList{} << 2
-                                              << "--copies działa tylko z --print";
+            << "na arkuszu A4 kolejki tarcza mieści się najwyżej 20 tarcz issf-10m-air-rifle (45,5 mm), a zamówiono 40";
+        QTest::newRow("queue name escaped") << (face + QStringList{"--print", "brak\x1b[2J"}) << QStringList{} << 2
+                                            << "'brak\\x1b[2J' nie jest nazwą kolejki wydruku";
+        QTest::newRow("copies without print")
+            << (face + QStringList{"--copies", "2"}) << QStringList{} << 2 << "--copies działa tylko z --print";
         QTest::newRow("no copies") << (face + QStringList{"--print", "--copies", "0"}) << QStringList{} << 2
                                    << "--copies musi leżeć między 1 a 32767";
-        QTest::newRow("print and a file") << (face + QStringList{"--print", "-o", "x.pdf"}) << QStringList{} << 2
-                                          << "bez -o";
-        QTest::newRow("print and a paper") << (face + QStringList{"--print", "--paper", "A3"}) << QStringList{} << 2
-                                           << "bez --paper";
-        QTest::newRow("not a queue name") << (face + QStringList{"--print=a/b"}) << QStringList{} << 2
-                                          << "'a/b' nie jest nazwą kolejki";
+        QTest::newRow("print and a file")
+            << (face + QStringList{"--print", "-o", "x.pdf"}) << QStringList{} << 2 << "bez -o";
+        QTest::newRow("print and a paper")
+            << (face + QStringList{"--print", "--paper", "A3"}) << QStringList{} << 2 << "bez --paper";
+        QTest::newRow("not a queue name")
+            << (face + QStringList{"--print=a/b"}) << QStringList{} << 2 << "'a/b' nie jest nazwą kolejki";
     }
 
     void refusals()
@@ -287,7 +322,8 @@ private slots:
         QTest::newRow("too long") << QStringList{"--calibrate", "tarcza", "--measured", "100x110.1"} << 2
                                   << "od 90 do 110";
         QTest::newRow("not a size") << QStringList{"--calibrate", "tarcza", "--measured", "100"} << 2 << "SZERxWYS";
-        QTest::newRow("nothing to do") << QStringList{"--calibrate", "tarcza"} << 2 << "--measured SZERxWYS albo --reset";
+        QTest::newRow("nothing to do") << QStringList{"--calibrate", "tarcza"} << 2
+                                       << "--measured SZERxWYS albo --reset";
         QTest::newRow("with other options")
             << QStringList{"--calibrate", "tarcza", "--reset", "--face", "issf-10m-air-rifle"} << 2
             << "opcja --face nie działa z --calibrate";

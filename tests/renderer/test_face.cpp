@@ -3,17 +3,25 @@
 // faulty file is reported with.
 #include "renderer/face.h"
 
+#include "platform/base/messagetext.h"
+#include "renderer/sheet.h"
+#include "renderer/sheet_canvas.h"
+#include "renderer/truetype.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 
@@ -77,6 +85,88 @@ private:
     QString saved_;
 };
 
+// The user's face's text with `from` replaced by `to`: for what a JSON
+// object cannot hold, such as a key given twice.
+QByteArray Edited(const char* from, const char* to)
+{
+    QByteArray json = kUserFace;
+    const qsizetype at = json.indexOf(from);
+    return at < 0 ? QByteArray() : json.replace(at, qstrlen(from), to);
+}
+
+// A face's sheet alone on A4 without the marks, as SVG.
+QByteArray SheetSvg(const Face& face)
+{
+    renderer::SheetRequest request;
+    request.paper = {QStringLiteral("1200x1200mm"), 1200, 1200};
+    request.marks = false;
+    const auto laidOut = renderer::LayOutSheet(face, request);
+    QString error;
+    const renderer::TrueTypeFont* font = renderer::SheetTypefaceFile(error);
+    if (!std::holds_alternative<renderer::SheetLayout>(laidOut) || font == nullptr)
+        return {};
+    const auto& layout = std::get<renderer::SheetLayout>(laidOut);
+    renderer::SvgSheetCanvas canvas(layout.paper.widthMm, layout.paper.heightMm, *font);
+    renderer::DrawSheet(layout, canvas);
+    return canvas.Document();
+}
+
+// What stands nearer a ring line than the numbers may: "" when nothing.
+// Reads the SVG (which must be well-formed) and measures each number's box
+// (its advance wide, the cap height high, as DejaVu Sans gives them)
+// against every ring line, as distances from the face's centre.
+QString NumbersTouchingLines(const QByteArray& svg, const renderer::TrueTypeFont& font)
+{
+    struct Line {
+        double from, to;
+    };
+    struct Box {
+        QRectF rect;
+        QString text;
+    };
+    std::vector<Line> lines;
+    std::vector<Box> boxes;
+    QPointF centre;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        const auto number = [&](const char* name) { return a.value(QLatin1String(name)).toDouble(); };
+        if (xml.name() == u"circle") {
+            centre = QPointF(number("cx"), number("cy"));
+            if (a.hasAttribute(QLatin1String("stroke-width"))) {
+                const double r = number("r"), w = number("stroke-width");
+                lines.push_back({r - w / 2, r + w / 2});
+            }
+        } else if (xml.name() == u"text") {
+            const QString text = xml.readElementText();
+            const double em = number("font-size");
+            const double width = font.TextAdvance(text) * em;
+            const double height = double(font.CapHeight()) / font.UnitsPerEm() * em;
+            boxes.push_back({QRectF(number("x") - width / 2, number("y") - height, width, height), text});
+        }
+    }
+    if (xml.hasError())
+        return QStringLiteral("not well-formed: ") + xml.errorString();
+    for (const Box& box : boxes) {
+        const QRectF r = box.rect.translated(-centre);
+        const double nx = std::clamp(0.0, r.left(), r.right()), ny = std::clamp(0.0, r.top(), r.bottom());
+        const double nearest = std::hypot(nx, ny);
+        const double farthest = std::hypot(std::max(std::abs(r.left()), std::abs(r.right())),
+                                           std::max(std::abs(r.top()), std::abs(r.bottom())));
+        for (const Line& line : lines) {
+            const double clear = std::max(line.from - farthest, nearest - line.to);
+            if (clear < renderer::numberClearanceMm - 1e-3)
+                return QStringLiteral("number %1 within %2 mm of the line at %3 mm")
+                    .arg(box.text)
+                    .arg(clear)
+                    .arg(line.to);
+        }
+    }
+    return boxes.empty() ? QStringLiteral("no numbers") : QString();
+}
+
 bool WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -110,16 +200,16 @@ private slots:
 
         const QList<int> oneToEight{1, 2, 3, 4, 5, 6, 7, 8};
         const QList<int> oneToNine{1, 2, 3, 4, 5, 6, 7, 8, 9};
-        QTest::newRow("10 m air rifle") << "issf-10m-air-rifle" << 0.5 << 2.5 << 1 << 45.5 << 30.5 << 0.0 << true
-                                        << 0.1 << 0.2 << oneToEight << "6.3.4.3";
-        QTest::newRow("10 m air pistol") << "issf-10m-air-pistol" << 11.5 << 8.0 << 1 << 155.5 << 59.5 << 5.0
-                                         << false << 0.2 << 0.3 << oneToEight << "6.3.4.6";
+        QTest::newRow("10 m air rifle") << "issf-10m-air-rifle" << 0.5 << 2.5 << 1 << 45.5 << 30.5 << 0.0 << true << 0.1
+                                        << 0.2 << oneToEight << "6.3.4.3";
+        QTest::newRow("10 m air pistol") << "issf-10m-air-pistol" << 11.5 << 8.0 << 1 << 155.5 << 59.5 << 5.0 << false
+                                         << 0.2 << 0.3 << oneToEight << "6.3.4.6";
         QTest::newRow("50 m rifle") << "issf-50m-rifle" << 10.4 << 8.0 << 1 << 154.4 << 112.4 << 5.0 << false << 0.2
                                     << 0.3 << oneToEight << "6.3.4.2";
-        QTest::newRow("25 m precision") << "issf-25m-precision" << 50.0 << 25.0 << 1 << 500.0 << 200.0 << 25.0
-                                        << false << 0.5 << 1.0 << oneToNine << "6.3.4.4";
-        QTest::newRow("25 m rapid fire") << "issf-25m-rapid" << 100.0 << 40.0 << 5 << 500.0 << 500.0 << 50.0
-                                         << false << 0.5 << 1.0 << QList<int>{5, 6, 7, 8, 9} << "6.3.4.5";
+        QTest::newRow("25 m precision") << "issf-25m-precision" << 50.0 << 25.0 << 1 << 500.0 << 200.0 << 25.0 << false
+                                        << 0.5 << 1.0 << oneToNine << "6.3.4.4";
+        QTest::newRow("25 m rapid fire") << "issf-25m-rapid" << 100.0 << 40.0 << 5 << 500.0 << 500.0 << 50.0 << false
+                                         << 0.5 << 1.0 << QList<int>{5, 6, 7, 8, 9} << "6.3.4.5";
         QTest::newRow("300 m rifle") << "issf-300m-rifle" << 100.0 << 50.0 << 1 << 1000.0 << 600.0 << 50.0 << false
                                      << 1.0 << 2.0 << oneToNine << "6.3.4.1";
     }
@@ -150,7 +240,10 @@ private slots:
             QCOMPARE(face->zones[i].points, ring);
             const double expected = ten + 2 * ringWidth * (10 - ring);
             QVERIFY2(std::abs(face->zones[i].diameterMm - expected) < 1e-9,
-                     qPrintable(QStringLiteral("ring %1: %2 mm, not %3 mm").arg(ring).arg(face->zones[i].diameterMm).arg(expected)));
+                     qPrintable(QStringLiteral("ring %1: %2 mm, not %3 mm")
+                                    .arg(ring)
+                                    .arg(face->zones[i].diameterMm)
+                                    .arg(expected)));
         }
         QCOMPARE(face->zones.front().diameterMm, ten);
         QCOMPARE(face->OuterDiameterMm(), outer);
@@ -167,7 +260,8 @@ private slots:
         QCOMPARE(rings, numbered);
         QVERIFY(!rings.contains(10));
 
-        QVERIFY2(face->source.contains(QStringLiteral("ISSF")) && face->source.contains(rule), qPrintable(face->source));
+        QVERIFY2(face->source.contains(QStringLiteral("ISSF")) && face->source.contains(rule),
+                 qPrintable(face->source));
         QVERIFY(!face->title.isEmpty());
         QVERIFY(!face->tolerance.isEmpty());
     }
@@ -235,17 +329,21 @@ private slots:
         QTest::newRow("empty") << QByteArray() << "to nie jest poprawny JSON";
         QTest::newRow("not an object") << QByteArray("[1, 2]") << "to nie jest obiekt JSON";
         QTest::newRow("unknown key") << Set("foo", 1) << "nieznany klucz 'foo'";
-        QTest::newRow("unknown zone key")
-            << ZoneChanged(0, [](QJsonObject& z) { z[QStringLiteral("colour")] = 1; }) << "strefa 1: nieznany klucz 'colour'";
+        QTest::newRow("unknown zone key") << ZoneChanged(0, [](QJsonObject& z) { z[QStringLiteral("colour")] = 1; })
+                                          << "strefa 1: nieznany klucz 'colour'";
         QTest::newRow("missing key") << Changed([](QJsonObject& f) { f.remove(QStringLiteral("black")); })
                                      << "brak klucza 'black'";
         QTest::newRow("missing zone key")
-            << ZoneChanged(1, [](QJsonObject& z) { z.remove(QStringLiteral("diameter")); }) << "strefa 2: brak klucza 'diameter'";
+            << ZoneChanged(1, [](QJsonObject& z) { z.remove(QStringLiteral("diameter")); })
+            << "strefa 2: brak klucza 'diameter'";
         QTest::newRow("text for a number") << Set("black", "59.5") << "klucz 'black': oczekiwano liczby, jest tekst";
         QTest::newRow("number for text") << Set("title", 5) << "klucz 'title': oczekiwano tekstu, jest liczba";
-        QTest::newRow("zones not a list") << Set("zones", QJsonObject()) << "klucz 'zones': oczekiwano listy, jest obiekt";
-        QTest::newRow("zone not an object") << Set("zones", QJsonArray{5}) << "strefa 1: oczekiwano obiektu, jest liczba";
-        QTest::newRow("flag not a flag") << Set("centreDot", 1) << "klucz 'centreDot': oczekiwano wartości logicznej, jest liczba";
+        QTest::newRow("zones not a list")
+            << Set("zones", QJsonObject()) << "klucz 'zones': oczekiwano listy, jest obiekt";
+        QTest::newRow("zone not an object")
+            << Set("zones", QJsonArray{5}) << "strefa 1: oczekiwano obiektu, jest liczba";
+        QTest::newRow("flag not a flag") << Set("centreDot", 1)
+                                         << "klucz 'centreDot': oczekiwano wartości logicznej, jest liczba";
         QTest::newRow("no zone") << Set("zones", QJsonArray()) << "brak strefy";
         QJsonArray many;
         for (int i = 0; i < 101; ++i)
@@ -260,10 +358,12 @@ private slots:
         QTest::newRow("diameters not increasing")
             << ZoneChanged(1, [](QJsonObject& z) { z[QStringLiteral("diameter")] = 11.5; })
             << "średnice stref nie rosną na zewnątrz: 11,5 mm po 11,5 mm (strefa 2)";
-        QTest::newRow("diameters decreasing") << ZoneChanged(2, [](QJsonObject& z) { z[QStringLiteral("diameter")] = 20; })
-                                              << "średnice stref nie rosną na zewnątrz: 20 mm po 27,5 mm (strefa 3)";
-        QTest::newRow("points not decreasing") << ZoneChanged(1, [](QJsonObject& z) { z[QStringLiteral("points")] = 10; })
-                                               << "wartości stref nie maleją na zewnątrz: 10 po 10 (strefa 2)";
+        QTest::newRow("diameters decreasing")
+            << ZoneChanged(2, [](QJsonObject& z) { z[QStringLiteral("diameter")] = 20; })
+            << "średnice stref nie rosną na zewnątrz: 20 mm po 27,5 mm (strefa 3)";
+        QTest::newRow("points not decreasing")
+            << ZoneChanged(1, [](QJsonObject& z) { z[QStringLiteral("points")] = 10; })
+            << "wartości stref nie maleją na zewnątrz: 10 po 10 (strefa 2)";
         QTest::newRow("zero diameter") << ZoneChanged(0, [](QJsonObject& z) { z[QStringLiteral("diameter")] = 0; })
                                        << "średnica strefy 1 musi być większa od zera: 0 mm";
         QTest::newRow("negative diameter") << ZoneChanged(0, [](QJsonObject& z) { z[QStringLiteral("diameter")] = -3; })
@@ -271,28 +371,32 @@ private slots:
         QTest::newRow("diameter above 2 m")
             << ZoneChanged(2, [](QJsonObject& z) { z[QStringLiteral("diameter")] = 2000.5; })
             << "średnica strefy 3 przekracza 2 m: 2000,5 mm";
-        QTest::newRow("black above the face") << Set("black", 160) << "czarne pole (160 mm) jest większe niż tarcza (155,5 mm)";
+        QTest::newRow("black above the face")
+            << Set("black", 160) << "czarne pole (160 mm) jest większe niż tarcza (155,5 mm)";
         QTest::newRow("black negative") << Set("black", -1) << "wartość klucza 'black' nie może być ujemna: -1 mm";
         QTest::newRow("line width above 2 m") << Set("lineWidth", 1e308) << "wartość klucza 'lineWidth' przekracza 2 m";
         QTest::newRow("inner ten not inside the ten")
-            << Set("innerTen", 11.5) << "wewnętrzna dziesiątka (11,5 mm) nie jest mniejsza od najmniejszej strefy (11,5 mm)";
-        QTest::newRow("inner ten zero") << Set("innerTen", 0) << "średnica wewnętrznej dziesiątki musi być większa od zera";
+            << Set("innerTen", 11.5)
+            << "wewnętrzna dziesiątka (11,5 mm) nie jest mniejsza od najmniejszej strefy (11,5 mm)";
+        QTest::newRow("inner ten zero") << Set("innerTen", 0)
+                                        << "średnica wewnętrznej dziesiątki musi być większa od zera";
         QTest::newRow("inner ten too small for its line")
             << Set("innerTen", 0.3) << "linia (0,2 mm) nie mieści się w wewnętrznej dziesiątce (0,3 mm)";
-        QTest::newRow("numbered ring not a zone") << Set("numbered", QJsonArray{1, 8})
-                                                  << "pierścień 8 z listy 'numbered' nie jest strefą tarczy";
-        QTest::newRow("numbered ring twice") << Set("numbered", QJsonArray{9, 9})
-                                             << "pierścień 9 występuje w liście 'numbered' dwa razy";
-        QTest::newRow("numbered ring fractional") << Set("numbered", QJsonArray{1.5})
-                                                  << "pierścień 1 listy 'numbered' musi być liczbą całkowitą od 0 do 999: 1,5";
-        QTest::newRow("numbered ring text") << Set("numbered", QJsonArray{"1"})
-                                            << "pierścień 1 listy 'numbered': oczekiwano liczby, jest tekst";
+        QTest::newRow("numbered ring not a zone")
+            << Set("numbered", QJsonArray{1, 8}) << "pierścień 8 z listy 'numbered' nie jest strefą tarczy";
+        QTest::newRow("numbered ring twice")
+            << Set("numbered", QJsonArray{9, 9}) << "pierścień 9 występuje w liście 'numbered' dwa razy";
+        QTest::newRow("numbered ring fractional")
+            << Set("numbered", QJsonArray{1.5})
+            << "pierścień 1 listy 'numbered' musi być liczbą całkowitą od 0 do 999: 1,5";
+        QTest::newRow("numbered ring text")
+            << Set("numbered", QJsonArray{"1"}) << "pierścień 1 listy 'numbered': oczekiwano liczby, jest tekst";
         QTest::newRow("no line") << Set("lineWidth", 0) << "grubość linii musi być większa od zera: 0 mm";
         QTest::newRow("line wider than a band")
             << Set("lineWidth", 5.8) << "linia (5,8 mm) nie mieści się w strefie 1 (szerokość 5,75 mm)";
         QTest::newRow("no label height") << Set("labelSize", 0) << "wysokość numerów musi być większa od zera: 0 mm";
-        QTest::newRow("label above the face") << Set("labelSize", 156)
-                                              << "wysokość numerów (156 mm) jest większa niż tarcza (155,5 mm)";
+        QTest::newRow("label above the face")
+            << Set("labelSize", 156) << "wysokość numerów (156 mm) jest większa niż tarcza (155,5 mm)";
         QTest::newRow("unsafe name") << Set("name", "Moja tarcza")
                                      << "nazwa tarczy 'Moja tarcza' może mieć tylko małe litery a–z, cyfry i '-'";
         QTest::newRow("name with a path") << Set("name", "../x") << "nazwa tarczy '../x' może mieć tylko";
@@ -302,7 +406,85 @@ private slots:
         QTest::newRow("blank source") << Set("source", "  ") << "klucz 'source' jest pusty";
         QTest::newRow("long title") << Set("title", QString(201, QLatin1Char('t')))
                                     << "klucz 'title' jest za długi: 201 znaków (najwyżej 200)";
-        QTest::newRow("line break in a title") << Set("title", "dwa\nwiersze") << "klucz 'title' zawiera znak sterujący";
+        QTest::newRow("title of 202") << Set("title", QString(202, QLatin1Char('t')))
+                                      << "klucz 'title' jest za długi: 202 znaki (najwyżej 200)";
+        QTest::newRow("source of 504") << Set("source", QString(504, QLatin1Char('s')))
+                                       << "klucz 'source' jest za długi: 504 znaki (najwyżej 500)";
+        QTest::newRow("source of 512") << Set("source", QString(512, QLatin1Char('s')))
+                                       << "klucz 'source' jest za długi: 512 znaków (najwyżej 500)";
+        QTest::newRow("line break in a title")
+            << Set("title", "dwa\nwiersze") << "klucz 'title' zawiera znak sterujący U+000A (znak 4)";
+
+        // A key twice anywhere: the reader would keep the last silently.
+        QTest::newRow("key twice") << Edited("\"black\": 59.5,", "\"black\": 59.5, \"black\": 30,")
+                                   << "klucz 'black' występuje dwa razy (wiersz 8, kolumna 18)";
+        QTest::newRow("key twice, once escaped") << Edited("\"black\": 59.5,", "\"black\": 59.5, \"bl\\u0061ck\": 30,")
+                                                 << "klucz 'black' występuje dwa razy";
+        QTest::newRow("zone key twice") << Edited("{\"points\": 9, ", "{\"points\": 9, \"points\": 8, ")
+                                        << "strefa 2: klucz 'points' występuje dwa razy (wiersz 13, kolumna 19)";
+        QTest::newRow("key twice deeper") << Edited("\"name\"", "\"x\": [{\"a\": 1, \"a\": 2}], \"name\"")
+                                          << "klucz 'a' występuje dwa razy (wiersz 2, kolumna 18)";
+
+        // What XML 1.0 does not allow, and the noncharacters, in any text.
+        // clang-format off
+        const struct {
+            const char* name;
+            const char* key;
+            const char* escaped; // as JSON writes it
+            const char* fault;
+        } characters[] = {
+            {"U+FFFF in the title",     "title",     "a\\uffff",       "niedozwolony znak U+FFFF (znak 2)"},
+            {"U+FFFE in the source",    "source",    "\\ufffe",        "niedozwolony znak U+FFFE (znak 1)"},
+            {"U+FDD0 in the tolerance", "tolerance", "\\ufdd0",        "niedozwolony znak U+FDD0"},
+            {"U+FDEF in the title",     "title",     "x\\ufdefy",      "niedozwolony znak U+FDEF (znak 2)"},
+            {"U+1FFFF in the title",    "title",     "\\ud83f\\udfff", "niedozwolony znak U+1FFFF (znak 1)"},
+            {"U+10FFFE in the title",   "title",     "ab\\udbff\\udffe", "niedozwolony znak U+10FFFE (znak 3)"},
+            {"lone high surrogate",     "title",     "\\ud800x",       "niesparowany surogat U+D800 (znak 1)"},
+            {"lone low surrogate",      "source",    "\\udc00",        "niesparowany surogat U+DC00"},
+            {"NUL",                     "title",     "\\u0000",        "znak sterujący U+0000"},
+            {"ESC in the name",         "name",      "a\\u001b",       "znak sterujący U+001B (znak 2)"},
+            {"DEL",                     "title",     "\\u007f",        "znak sterujący U+007F"},
+            {"C1 control",              "tolerance", "\\u0085",        "znak sterujący U+0085"},
+            {"tab",                     "title",     "a\\tb",          "znak sterujący U+0009"},
+        };
+        // clang-format on
+        for (const auto& c : characters) {
+            QJsonObject face = UserFace();
+            face[QLatin1String(c.key)] = QStringLiteral("PLACE");
+            QByteArray json = QJsonDocument(face).toJson();
+            json.replace("PLACE", c.escaped);
+            QTest::newRow(c.name) << json << QStringLiteral("klucz '%1' zawiera ").arg(QLatin1String(c.key)) + c.fault;
+        }
+
+        // Lines and numbers a printer cannot put on paper.
+        QTest::newRow("line too thin") << Set("lineWidth", 0.049)
+                                       << "grubość linii (0,049 mm) jest mniejsza niż 0,05 mm";
+        QTest::newRow("line vanishing") << Set("lineWidth", 1e-300)
+                                        << "grubość linii (1e-300 mm) jest mniejsza niż 0,05 mm";
+        QTest::newRow("numbers too small")
+            << Set("labelSize", 0.049) << "wysokość numerów (0,049 mm) jest mniejsza niż 0,05 mm";
+
+        // Numbers too large for their ring's band, between its line and the
+        // next line in: the most that fits is named.
+        QTest::newRow("numbers burying the face")
+            << Set("labelSize", 40)
+            << "numery pierścienia 9 (wysokość 40 mm) nie mieszczą się w jego pasie między liniami (7,8 mm); "
+               "mieszczą się numery najwyżej 6,74 mm wysokości";
+        QTest::newRow("numbers just too large") << Set("labelSize", 6.75) << "numery pierścienia 9 (wysokość 6,75 mm)";
+        QTest::newRow("numbers across the inner ten's line")
+            << Set("numbered", QJsonArray{10})
+            << "numery pierścienia 10 (wysokość 4 mm) nie mieszczą się w jego pasie "
+               "między liniami (3,05 mm); mieszczą się numery najwyżej 0,08 mm wysokości";
+        // Where the black area's edge crosses a band, the numbers stand in its
+        // wider part, which here leaves them too near the ring's line.
+        QTest::newRow("numbers in the wider part of a band") << Changed([](QJsonObject& f) {
+            f[QStringLiteral("zones")] = QJsonArray{
+                QJsonObject{{"points", 10}, {"diameter", 11.5}}, QJsonObject{{"points", 9}, {"diameter", 27.5}},
+                QJsonObject{{"points", 8}, {"diameter", 43.5}}, QJsonObject{{"points", 1}, {"diameter", 155.5}}};
+            f[QStringLiteral("numbered")] = QJsonArray{8};
+            f[QStringLiteral("black")] = 30;
+            f[QStringLiteral("labelSize")] = 6;
+        }) << "numery pierścienia 8 (wysokość 6 mm) nie mieszczą się";
     }
     void faultyFaceIsRefused()
     {
@@ -314,6 +496,100 @@ private slots:
         QVERIFY2(error.contains(fault), qPrintable(error));
     }
 
+    // What may stand in a face: a key in each of several objects, the
+    // smallest line and numbers a printer puts on paper, numbers as large as
+    // their band takes, and any character XML allows (the last before and
+    // the first after each refused range). Each face's sheet is well-formed
+    // XML with its title in it, and no number stands nearer a ring line than
+    // the clearance: "fits" is what the canvas draws.
+    void acceptedFaceMakesAWellFormedSheet_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("the user's face") << QByteArray(kUserFace) << "Tarcza treningowa 10 m";
+        QTest::newRow("thinnest line") << Set("lineWidth", 0.05) << "Tarcza treningowa 10 m";
+        QTest::newRow("smallest numbers") << Set("labelSize", 0.05) << "Tarcza treningowa 10 m";
+        QTest::newRow("largest numbers of ring 9") << Set("labelSize", 6.74) << "Tarcza treningowa 10 m";
+        // The outer ring's band is wide: numbers 40 mm high fit there.
+        QTest::newRow("large numbers on ring 1 alone") << Changed([](QJsonObject& f) {
+            f[QStringLiteral("labelSize")] = 40;
+            f[QStringLiteral("numbered")] = QJsonArray{1};
+        }) << "Tarcza treningowa 10 m";
+        QTest::newRow("numbers in the wider part of a band") << Changed([](QJsonObject& f) {
+            f[QStringLiteral("zones")] = QJsonArray{
+                QJsonObject{{"points", 10}, {"diameter", 11.5}}, QJsonObject{{"points", 9}, {"diameter", 27.5}},
+                QJsonObject{{"points", 8}, {"diameter", 43.5}}, QJsonObject{{"points", 1}, {"diameter", 155.5}}};
+            f[QStringLiteral("numbered")] = QJsonArray{8};
+            f[QStringLiteral("black")] = 30;
+            f[QStringLiteral("labelSize")] = 5.3;
+        }) << "Tarcza treningowa 10 m";
+        const QString allowed = QString(QChar(0x20)) + QChar(0xD7FF) + QChar(0xE000) + QChar(0xFDCF) + QChar(0xFDF0) +
+                                QChar(0xFFFD) + QChar(0xA0) + QString::fromUcs4(U"\U00010000\U0001FFFD\U0010FFFD😀");
+        QTest::newRow("every allowed edge") << Set("title", allowed) << allowed;
+        QTest::newRow("markup in the title") << Set("title", "<a> & \"b\" ]]>") << "<a> & \"b\" ]]>";
+    }
+    void acceptedFaceMakesAWellFormedSheet()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, title);
+        QString error;
+        const std::optional<Face> face = renderer::ParseFace(json, QStringLiteral("x.json"), error);
+        QVERIFY2(face, qPrintable(error));
+        const renderer::TrueTypeFont* font = renderer::SheetTypefaceFile(error);
+        QVERIFY2(font, qPrintable(error));
+        const QByteArray svg = SheetSvg(*face);
+        QVERIFY(!svg.isEmpty());
+        const QString touching = NumbersTouchingLines(svg, *font);
+        QVERIFY2(touching.isEmpty(), qPrintable(touching));
+        // The same with the largest numbers the parser lets every numbered
+        // ring have.
+        Face largest = *face;
+        largest.labelSizeMm = 1e9;
+        for (std::size_t i = 0; i < face->zones.size(); ++i)
+            if (std::count(face->numberedRings.begin(), face->numberedRings.end(), face->zones[i].points))
+                largest.labelSizeMm = std::min(largest.labelSizeMm, renderer::LargestNumbersMm(*face, i));
+        QVERIFY(largest.labelSizeMm >= face->labelSizeMm);
+        const QString touchingAtMost = NumbersTouchingLines(SheetSvg(largest), *font);
+        QVERIFY2(touchingAtMost.isEmpty(), qPrintable(touchingAtMost));
+        // The margin line's title, read back as XML.
+        Face titled = *face;
+        titled.numberedRings.clear();
+        renderer::SheetRequest request;
+        request.paper = {QStringLiteral("1200x1200mm"), 1200, 1200};
+        const auto laidOut = renderer::LayOutSheet(titled, request);
+        QVERIFY(std::holds_alternative<renderer::SheetLayout>(laidOut));
+        renderer::SvgSheetCanvas canvas(1200, 1200, *font);
+        renderer::DrawSheet(std::get<renderer::SheetLayout>(laidOut), canvas);
+        QXmlStreamReader xml(canvas.Document());
+        QStringList texts;
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
+                texts << xml.readElementText();
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY2(texts.join(QLatin1Char('\n')).contains(title), qPrintable(texts.join(QLatin1Char('\n'))));
+    }
+
+    // Every built-in face loads, and its numbers stand clear of its lines
+    // as its sheet draws them; the digits' width the parser reckons with
+    // is the typeface's own.
+    void builtInFacesNumbersStandClear()
+    {
+        const WorkingFolder builtIn(qEnvironmentVariable("TARCZA_FACE_DIR"));
+        QString error;
+        const auto faces = renderer::BuiltInFaces(error);
+        QVERIFY2(faces, qPrintable(error));
+        QCOMPARE(faces->size(), std::size_t(6));
+        const renderer::TrueTypeFont* font = renderer::SheetTypefaceFile(error);
+        QVERIFY2(font, qPrintable(error));
+        const double capHeight = double(font->CapHeight()) / font->UnitsPerEm();
+        for (char digit = '0'; digit <= '9'; ++digit)
+            QCOMPARE(font->TextAdvance(QString(QLatin1Char(digit))) / capHeight, renderer::numberDigitAdvance);
+        for (const Face& face : *faces) {
+            const QString touching = NumbersTouchingLines(SheetSvg(face), *font);
+            QVERIFY2(touching.isEmpty(), qPrintable(face.name + QStringLiteral(": ") + touching));
+        }
+    }
+
     // A file that cannot be read is refused with the system's reason; only
     // plain files of at most 1 MiB are read, and a fault names the path.
     void unreadableFileIsRefused()
@@ -322,7 +598,8 @@ private slots:
         QString error;
         const QString missing = folder.filePath(QStringLiteral("brak.json"));
         QVERIFY(!renderer::LoadFaceFile(missing, error));
-        QCOMPARE(error, QStringLiteral("plik %1: nie można odczytać: %2").arg(missing, QString::fromLocal8Bit(std::strerror(ENOENT))));
+        QCOMPARE(error, QStringLiteral("plik %1: nie można odczytać: %2")
+                            .arg(missing, QString::fromLocal8Bit(std::strerror(ENOENT))));
 
         QVERIFY(!renderer::LoadFaceFile(folder.path(), error));
         QCOMPARE(error, QStringLiteral("plik %1: to nie jest zwykły plik").arg(folder.path()));
@@ -342,6 +619,41 @@ private slots:
         QCOMPARE(error, QStringLiteral("plik %1: nieznany klucz 'foo'").arg(faulty));
     }
 
+    // A file's name in a message shows its control characters escaped, and
+    // a name that is not UTF-8 is found by its bytes and shown with them.
+    void fileNamesAreShownSafely_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("escape and bell") << QByteArray("a\x1b[2Jb\a.json") << "a\\x1b[2Jb\\a.json";
+        QTest::newRow("line break") << QByteArray("dwa\nwiersze.json") << "dwa\\nwiersze.json";
+        QTest::newRow("C1 control") << QByteArray("x\xc2\x9b"
+                                                  "2J.json")
+                                    << "x\\u{9b}2J.json";
+        QTest::newRow("Latin-1 name") << QByteArray("caf\xe9.json") << "caf\\xe9.json";
+    }
+    void fileNamesAreShownSafely()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, shown);
+        QTemporaryDir folder;
+        const QByteArray path = QFile::encodeName(folder.path()) + '/' + name;
+        {
+            FILE* out = std::fopen(path.constData(), "wb");
+            QVERIFY(out != nullptr);
+            const QByteArray faulty = Set("foo", 1);
+            QCOMPARE(std::fwrite(faulty.constData(), 1, faulty.size(), out), std::size_t(faulty.size()));
+            std::fclose(out);
+        }
+        QString error;
+        QVERIFY(!renderer::LoadFaceFile(platform::ArgumentText(path), error));
+        QCOMPARE(error, QStringLiteral("plik %1/%2: nieznany klucz 'foo'").arg(folder.path(), shown));
+        QVERIFY(std::remove(path.constData()) == 0);
+        QVERIFY(!renderer::LoadFaceFile(platform::ArgumentText(path), error));
+        QCOMPARE(error, QStringLiteral("plik %1/%2: nie można odczytać: %3")
+                            .arg(folder.path(), shown, QString::fromLocal8Bit(std::strerror(ENOENT))));
+    }
+
     // The built-in faces are read from a "faces" folder in the data folders;
     // no such folder, no face in it, a faulty face or one whose name is not
     // its file's are faults.
@@ -350,13 +662,15 @@ private slots:
         QTest::addColumn<QString>("file"); // in the faces folder; none: no folder
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("fault");
-        QTest::newRow("no faces folder") << QString() << QByteArray() << "nie znaleziono wbudowanych tarcz: żaden z folderów";
+        QTest::newRow("no faces folder") << QString() << QByteArray()
+                                         << "nie znaleziono wbudowanych tarcz: żaden z folderów";
         QTest::newRow("no face") << "uwagi.txt" << QByteArray("{}")
                                  << "nie znaleziono wbudowanych tarcz: folder FACES nie ma żadnego pliku .json";
         QTest::newRow("faulty face") << "moja-tarcza.json" << Set("black", -1)
                                      << "plik FACES/moja-tarcza.json: wartość klucza 'black' nie może być ujemna";
-        QTest::newRow("name not the file's") << "inna.json" << QByteArray(kUserFace)
-                                             << "plik FACES/inna.json: nazwa tarczy 'moja-tarcza' nie zgadza się z nazwą pliku";
+        QTest::newRow("name not the file's")
+            << "inna.json" << QByteArray(kUserFace)
+            << "plik FACES/inna.json: nazwa tarczy 'moja-tarcza' nie zgadza się z nazwą pliku";
     }
     void faultyBuiltInFolderIsRefused()
     {

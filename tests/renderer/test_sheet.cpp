@@ -1,8 +1,8 @@
 // Faces at true size: the built-in faces drawn at their published diameters,
 // sheets that fit or are refused, and faces reduced for a shorter distance.
 #include "renderer/face.h"
-#include "renderer/sheet.h"
 #include "renderer/painter_sheet_canvas.h"
+#include "renderer/sheet.h"
 #include "tests/support/pictures.h"
 
 #include <QGuiApplication>
@@ -135,12 +135,25 @@ private slots:
                                             << "A4" << 12 << true << "";
         QTest::newRow("air rifle 20 on A4: 4 x 5") << "issf-10m-air-rifle"
                                                    << "A4" << 20 << true << "";
-        QTest::newRow("air rifle 21 on A4") << "issf-10m-air-rifle"
-                                            << "A4" << 21 << true << "najwyżej 20 tarcz";
+        QTest::newRow("air rifle 21 on A4")
+            << "issf-10m-air-rifle"
+            << "A4" << 21 << true
+            << "na arkuszu A4 mieści się najwyżej 20 tarcz issf-10m-air-rifle (45,5 mm), a zamówiono 21";
+        // The count's noun and verb in their Polish forms: 2 x 11 and 2 x 6
+        // on a narrow paper.
+        QTest::newRow("air rifle 23 on 150x600mm")
+            << "issf-10m-air-rifle"
+            << "150x600mm" << 23 << true << "mieszczą się najwyżej 22 tarcze issf-10m-air-rifle";
+        QTest::newRow("air rifle 13 on 150x320mm")
+            << "issf-10m-air-rifle"
+            << "150x320mm" << 13 << true << "mieści się najwyżej 12 tarcz issf-10m-air-rifle";
+        QTest::newRow("air pistol 3 on A3")
+            << "issf-10m-air-pistol"
+            << "A3" << 3 << true << "mieszczą się najwyżej 2 tarcze issf-10m-air-pistol";
         QTest::newRow("air pistol 1 on A4") << "issf-10m-air-pistol"
                                             << "A4" << 1 << true << "";
         QTest::newRow("air pistol 2 on A4") << "issf-10m-air-pistol"
-                                            << "A4" << 2 << true << "najwyżej 1 tarcz";
+                                            << "A4" << 2 << true << "mieści się najwyżej 1 tarcza issf-10m-air-pistol";
         QTest::newRow("air pistol 2 on A3") << "issf-10m-air-pistol"
                                             << "A3" << 2 << true << "";
         QTest::newRow("air pistol on A5: A4 would do") << "issf-10m-air-pistol"
@@ -163,8 +176,11 @@ private slots:
         for (const renderer::Paper& named : renderer::NamedPapers())
             if (named.name == paper)
                 request.paper = named;
-        if (request.paper.name.isEmpty())
-            request.paper = {paper, 510, 522};
+        if (request.paper.name.isEmpty()) {
+            const QStringList sides = QString(paper).remove(QStringLiteral("mm")).split(QLatin1Char('x'));
+            QCOMPARE(sides.size(), 2);
+            request.paper = {paper, sides[0].toDouble(), sides[1].toDouble()};
+        }
         request.count = count;
         request.marks = marks;
         const auto result = renderer::LayOutSheet(builtIn(face), request);
