@@ -364,6 +364,10 @@ ParseResult ParseOptions(const QStringList& arguments)
         for (const TextOption& option : texts)
             if (name == QLatin1String(option.name))
                 *option.target = value;
+        // The heading is drawn, not named to the system: bytes that are not
+        // UTF-8 are drawn as the replacement character, as they always were.
+        if (name == QLatin1String("--heading"))
+            t.heading = QString::fromUtf8(platform::ArgumentBytes(value));
         if (name == QLatin1String("-o") && value.isEmpty())
             return fail(QStringLiteral("opcja -o wymaga nazwy pliku"));
         if ((name == QLatin1String("--face") || name == QLatin1String("--face-file")) && value.isEmpty())

@@ -64,6 +64,11 @@ private slots:
         QCOMPARE(r.options.target.heading, QStringLiteral("X"));
         QCOMPARE(r.options.output, QStringLiteral("a.pdf"));
         QCOMPARE(r.options.dpi, 600);
+
+        // A heading that is not UTF-8 draws its stray bytes as U+FFFD.
+        const ParseResult stray = ParseOptions({"--heading", platform::ArgumentText(QByteArray("A\xff"
+                                                                                               "B\xc3"))});
+        QCOMPARE(stray.options.target.heading, QStringLiteral(u"A\uFFFDB\uFFFD"));
     }
 
     // Lengths in pixels read as they always have; mm and in are turned
