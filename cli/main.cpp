@@ -10,9 +10,14 @@
 #include "cli/options.h"
 #include "cli/sheets.h"
 
+#include "platform/files/output_file.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
 
 #include <dlfcn.h>
 
@@ -50,10 +55,20 @@ int paint(int argc, char** argv)
     return cli::Fail(1, QStringLiteral("nie ma modułu rysowania (%1)").arg(modulePlaces().join(QStringLiteral(", "))));
 }
 
+// The names that lead to standard output itself.
+bool namesStandardOutput(const QString& name)
+{
+    return name == QLatin1String("-") || name == QLatin1String("/dev/stdout") || name == QLatin1String("/dev/fd/1") ||
+           name == QLatin1String("/proc/self/fd/1");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // Before anything is opened: a closed 0, 1 or 2 is not taken by Qt's
+    // own descriptors, and standard output, when closed, is not written.
+    const bool outputClosed = platform::ReserveStandardDescriptors();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -76,6 +91,9 @@ int main(int argc, char** argv)
     }
     cli::QuietenRuntimeFolderNote();
     const cli::RenderOptions& o = parsed.options;
+    if (parsed.action == cli::ParseResult::Action::Render && !o.print && outputClosed && namesStandardOutput(o.output))
+        return cli::Fail(1, QStringLiteral("nie można zapisać pliku %1: %2")
+                                .arg(o.output, QString::fromLocal8Bit(std::strerror(EBADF))));
     const bool vector = (o.sheet || o.calibrationSheet) && cli::FormatOf(o) != cli::OutputFormat::Png;
     if (parsed.action == cli::ParseResult::Action::Render && (o.print || !vector))
         return paint(argc, argv);
@@ -90,7 +108,8 @@ int main(int argc, char** argv)
         cli::Print(stdout, list);
         return 0;
     }
-    const int code = o.calibrationSheet ? cli::RenderVectorCalibrationSheet(o, error) : cli::RenderVectorSheet(o, error);
+    const int code =
+        o.calibrationSheet ? cli::RenderVectorCalibrationSheet(o, error) : cli::RenderVectorSheet(o, error);
     if (code != 0)
         return cli::Fail(code, error);
     return 0;
