@@ -220,6 +220,35 @@ private slots:
         }
     }
 
+    // A link that another user planted in a sticky, world-writable folder
+    // (as /tmp is) is not followed where the system's protected_symlinks
+    // forbids it: the file is opened through its name, so the system checks
+    // the link, and the file it names stays as it was.
+    void plantedLinkInStickyFolder()
+    {
+        QFile setting(QStringLiteral("/proc/sys/fs/protected_symlinks"));
+        if (!setting.open(QIODevice::ReadOnly) || setting.readAll().trimmed() != "1")
+            QSKIP("the system's protected_symlinks is off on this machine");
+        if (::geteuid() != 0)
+            QSKIP("a link of another user's needs root to make");
+        QTemporaryDir dir;
+        const QString victim = dir.filePath(QStringLiteral("victim"));
+        QVERIFY(put(victim, earlierContent));
+        const QString sticky = dir.filePath(QStringLiteral("sticky"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sticky")));
+        QCOMPARE(::chmod(QFile::encodeName(sticky).constData(), 01777), 0);
+        QVERIFY(QFile::setPermissions(dir.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther));
+        const QString planted = sticky + QStringLiteral("/out.png");
+        QVERIFY(symlink(victim, planted));
+        QCOMPARE(::lchown(QFile::encodeName(planted).constData(), 65534, 65534), 0);
+        QString error;
+        QVERIFY(!writeFile(planted, newContent, error));
+        QCOMPARE(error, QStringLiteral("nie można zapisać pliku %1: Permission denied").arg(planted));
+        QCOMPARE(contents(victim), earlierContent);
+        QCOMPARE(linkTarget(planted), victim);
+    }
+
     // Devices, FIFOs and descriptors are written in place: the reader gets
     // the content, /dev/full's refusal is reported, and the node is never
     // replaced. (Root writes to nodes of /dev/null's and /dev/full's
