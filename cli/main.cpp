@@ -11,10 +11,14 @@
 #include "cli/sheets.h"
 
 #include "platform/base/messagetext.h"
+#include "platform/files/output_file.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
 
 #include <dlfcn.h>
 
@@ -52,10 +56,20 @@ int paint(int argc, char** argv)
     return cli::Fail(1, QStringLiteral("nie ma modułu rysowania (%1)").arg(modulePlaces().join(QStringLiteral(", "))));
 }
 
+// The names that lead to standard output itself.
+bool namesStandardOutput(const QString& name)
+{
+    return name == QLatin1String("-") || name == QLatin1String("/dev/stdout") || name == QLatin1String("/dev/fd/1") ||
+           name == QLatin1String("/proc/self/fd/1");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // Before anything is opened: a closed 0, 1 or 2 is not taken by Qt's
+    // own descriptors, and standard output, when closed, is not written.
+    const bool outputClosed = platform::ReserveStandardDescriptors();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << platform::ArgumentText(argv[i]);
@@ -78,6 +92,9 @@ int main(int argc, char** argv)
     }
     cli::QuietenRuntimeFolderNote();
     const cli::RenderOptions& o = parsed.options;
+    if (parsed.action == cli::ParseResult::Action::Render && !o.print && outputClosed && namesStandardOutput(o.output))
+        return cli::Fail(1, QStringLiteral("nie można zapisać pliku %1: %2")
+                                .arg(o.output, QString::fromLocal8Bit(std::strerror(EBADF))));
     const bool vector = (o.sheet || o.calibrationSheet) && cli::FormatOf(o) != cli::OutputFormat::Png;
     if (parsed.action == cli::ParseResult::Action::Render && (o.print || !vector))
         return paint(argc, argv);

@@ -17,6 +17,9 @@
 
 #include <cmath>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace testsupport;
 
 namespace {
@@ -35,16 +38,22 @@ class PrintTest : public QObject {
     QTemporaryDir config_;
 
     // tarcza with the test spooler's environment and a configuration
-    // folder of the test's own; `environment` adds to or overrides it.
-    Run tarcza(const QStringList& arguments, const QStringList& environment = {})
+    // folder of the test's own, started; `environment` adds to or
+    // overrides it.
+    void start(QProcess& process, const QStringList& arguments, const QStringList& environment = {},
+               const QString& workingFolder = QString())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config_.path());
         for (const QString& setting : environment)
             env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
-        QProcess process;
         process.setProcessEnvironment(env);
+        if (!workingFolder.isEmpty())
+            process.setWorkingDirectory(workingFolder);
         process.start(qEnvironmentVariable("TARCZA_CLI"), arguments);
+    }
+    static Run finish(QProcess& process)
+    {
         Run run;
         if (!process.waitForFinished(120000))
             return run;
@@ -52,6 +61,13 @@ class PrintTest : public QObject {
         run.out = QString::fromUtf8(process.readAllStandardOutput());
         run.err = QString::fromUtf8(process.readAllStandardError());
         return run;
+    }
+    Run tarcza(const QStringList& arguments, const QStringList& environment = {},
+               const QString& workingFolder = QString())
+    {
+        QProcess process;
+        start(process, arguments, environment, workingFolder);
+        return finish(process);
     }
 
     // The jobs of faces that came in since `before`: other tests print
@@ -106,7 +122,11 @@ private slots:
         QImageReader::setAllocationLimit(512);
     }
 
-    void init() { QFile::remove(calibrationFile()); }
+    void init()
+    {
+        QFile::remove(calibrationFile());
+        QDir(calibrationFile()).removeRecursively();
+    }
 
     // One page of the queue's media, the face at its published size within a
     // printer pixel, sent unscaled with the face's name and the copies.
@@ -359,6 +379,117 @@ private slots:
         QCOMPARE(tarcza({"--calibrate", "tarcza", "--measured", "100x100"}).exitCode, 1);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), damaged);
+    }
+
+    // Only a regular file of at most 1 MiB is read for the calibrations: a
+    // link to an endless device, a FIFO, a folder of that name are refused
+    // at once, with the file's name, by --calibrate and --print alike, and
+    // stay as they are.
+    void calibrationFileNotAFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        const QString notAFile = QStringLiteral("nie jest zwykłym plikiem");
+        QTest::newRow("link to /dev/zero") << "zero" << notAFile;
+        QTest::newRow("FIFO") << "fifo" << notAFile;
+        QTest::newRow("folder") << "folder" << notAFile;
+        QTest::newRow("over 1 MiB") << "large"
+                                    << "jest za duży (ponad 1 MiB)";
+    }
+    void calibrationFileNotAFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        const QString name = calibrationFile();
+        QVERIFY(QDir().mkpath(QFileInfo(name).path()));
+        const QByteArray path = QFile::encodeName(name);
+        if (kind == QLatin1String("zero"))
+            QCOMPARE(::symlink("/dev/zero", path.constData()), 0);
+        else if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(name));
+        else {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(QByteArray((1 << 20) + 1, '#')) == (1 << 20) + 1);
+        }
+        struct stat before {};
+        QCOMPARE(::lstat(path.constData(), &before), 0);
+        const QStringList jobs = spooledJobs();
+        for (const QStringList& arguments : {QStringList{"--calibrate", "tarcza", "--measured", "100x100"},
+                                             QStringList{"--face", "issf-10m-air-rifle", "--print"}}) {
+            const Run run = tarcza(arguments);
+            QCOMPARE(run.exitCode, 1);
+            const QString expected = QStringLiteral("plik kalibracji %1 %2").arg(name, message);
+            QVERIFY2(run.err.contains(expected), qPrintable(run.err));
+        }
+        QCOMPARE(newFaceJobs(jobs), QStringList());
+        struct stat after {};
+        QCOMPARE(::lstat(path.constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+    }
+
+    // Two queues calibrated at the same moment, by two programs: both
+    // entries land, round after round.
+    void concurrentCalibrations()
+    {
+        for (int round = 0; round < 20; ++round) {
+            QFile::remove(calibrationFile());
+            QProcess first, second;
+            start(first, {"--calibrate", "tarcza", "--measured", "99x100"});
+            start(second, {"--calibrate", "tarcza-landscape", "--measured", "101x100"});
+            const Run one = finish(first), two = finish(second);
+            QVERIFY2(one.exitCode == 0 && two.exitCode == 0, qPrintable(one.err + two.err));
+            QFile file(calibrationFile());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray text = file.readAll();
+            QVERIFY2(text.contains("[tarcza]\nmeasured=99x100\n") &&
+                         text.contains("[tarcza-landscape]\nmeasured=101x100\n"),
+                     qPrintable(QStringLiteral("round %1:\n%2").arg(round).arg(QString::fromUtf8(text))));
+        }
+    }
+
+    // The file is the user's too: comments and blank lines stay where they
+    // are, and a calibration changes, removes or adds its own lines only.
+    void calibrationFileKeptAsWritten()
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(calibrationFile()).path()));
+        const QByteArray own = "# my printers\n; the office's\n\n[tarcza-landscape]\n# measured in May\n"
+                               "measured=101x100\n\n[Tarcza]\n  measured = 99x100\n# the end\n";
+        QFile file(calibrationFile());
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(own) == own.size());
+        file.close();
+        const auto text = [&] {
+            QFile read(calibrationFile());
+            return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+        };
+        QCOMPARE(tarcza({"--calibrate", "tarcza", "--measured", "99.5x100.5"}).exitCode, 0);
+        QCOMPARE(text(), QByteArray("# my printers\n; the office's\n\n[tarcza-landscape]\n# measured in May\n"
+                                    "measured=101x100\n\n[tarcza]\nmeasured=99.5x100.5\n# the end\n"));
+        QCOMPARE(tarcza({"--calibrate", "tarcza", "--reset"}).exitCode, 0);
+        QCOMPARE(text(), QByteArray("# my printers\n; the office's\n\n[tarcza-landscape]\n# measured in May\n"
+                                    "measured=101x100\n\n# the end\n"));
+        QCOMPARE(tarcza({"--calibrate", "tarcza", "--measured", "100x99"}).exitCode, 0);
+        QCOMPARE(text(), QByteArray("# my printers\n; the office's\n\n[tarcza-landscape]\n# measured in May\n"
+                                    "measured=101x100\n\n# the end\n\n[tarcza]\nmeasured=100x99\n"));
+    }
+
+    // A relative $XDG_CONFIG_HOME is ignored, as the XDG rules have it: the
+    // calibration goes to ~/.config, not below the working folder.
+    void relativeConfigHomeIgnored()
+    {
+        QTemporaryDir home, work;
+        const Run run = tarcza({"--calibrate", "tarcza", "--measured", "99x100"},
+                               {"XDG_CONFIG_HOME=config", QStringLiteral("HOME=%1").arg(home.path())}, work.path());
+        QCOMPARE(run.exitCode, 0);
+        const QString expected = home.filePath(QStringLiteral(".config/rysownik-tarcz/calibration.ini"));
+        QVERIFY2(run.out.contains(expected), qPrintable(run.out));
+        QFile file(expected);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("[tarcza]\nmeasured=99x100\n"));
+        QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 };
 

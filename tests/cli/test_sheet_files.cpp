@@ -1,5 +1,6 @@
 // tarcza writing sheets of faces, run for real: the files' sizes as other
 // programs read them, the refusals, and files written whole or not at all.
+#include "tests/support/device_nodes.h"
 #include "tests/support/pictures.h"
 
 #include <QDir>
@@ -15,7 +16,13 @@
 #include <cmath>
 #include <numbers>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -258,6 +265,152 @@ private slots:
         QCOMPARE(png.exitCode, 0);
         QCOMPARE(QImage::fromData(png.out).size(), QSize(100, 100));
         QCOMPARE(tarcza({"--face", "issf-50m-rifle", "-o", "-"}).exitCode, 2);
+    }
+
+    // What the program is given is written as a shell's ">" writes to it:
+    // a device or a FIFO in place, never replaced (root writes to nodes of
+    // /dev/null's and /dev/full's devices in the test's folder, so the
+    // machine's stay as they are), /dev/stdout to the standard
+    // output, a chain of links' file in its own folder with the links kept;
+    // a closed standard output is refused, the painted target's too.
+    void destinations_data()
+    {
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        const QStringList face{"--face", "issf-50m-rifle", "--format", "svg"};
+        const QStringList target{"--side", "100", "--format", "png"};
+        QTest::newRow("/dev/null, a sheet") << "/dev/null" << face << 0 << QString();
+        QTest::newRow("/dev/null, the painted target") << "/dev/null" << target << 0 << QString();
+        QTest::newRow("/dev/full") << "/dev/full" << face << 1 << "No space left on device";
+        QTest::newRow("FIFO, a sheet") << "fifo" << face << 0 << QString();
+        QTest::newRow("FIFO, the painted target") << "fifo" << target << 0 << QString();
+        QTest::newRow("/dev/stdout") << "/dev/stdout" << face << 0 << QString();
+        QTest::newRow("chain of links") << "chain" << face << 0 << QString();
+        QTest::newRow("closed standard output, a sheet")
+            << "closed" << face << 1 << "nie można zapisać pliku -: Bad file descriptor";
+        QTest::newRow("closed standard output, the painted target")
+            << "closed" << target << 1 << "nie można zapisać pliku -: Bad file descriptor";
+    }
+    void destinations()
+    {
+        QFETCH(QString, destination);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QString named = destination;
+        struct stat machine {};
+        if (destination == QLatin1String("/dev/null") || destination == QLatin1String("/dev/full")) {
+            QCOMPARE(::stat(QFile::encodeName(destination).constData(), &machine), 0);
+            named = testsupport::DeviceNode(destination, dir.path());
+        }
+        int reader = -1;
+        if (destination == QLatin1String("fifo")) {
+            named = dir.filePath("fifo");
+            QCOMPARE(::mkfifo(QFile::encodeName(named).constData(), 0600), 0);
+            // Its reader is there first, with room for the whole file, so
+            // the program neither waits for one nor for the reading.
+            reader = ::open(QFile::encodeName(named).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            QVERIFY(reader >= 0);
+            QVERIFY(::fcntl(reader, F_SETPIPE_SZ, 1 << 20) >= 0);
+        } else if (destination == QLatin1String("chain")) {
+            QVERIFY(QDir(dir.path()).mkdir("sub"));
+            QVERIFY(put(dir.filePath("sub/real.svg"), "the earlier file"));
+            QCOMPARE(::symlink("sub/real.svg", QFile::encodeName(dir.filePath("l1")).constData()), 0);
+            QCOMPARE(::symlink("l1", QFile::encodeName(dir.filePath("l2")).constData()), 0);
+            named = dir.filePath("l2");
+        }
+        struct stat before {};
+        ::lstat(QFile::encodeName(named).constData(), &before);
+        const Run run = destination == QLatin1String("closed")
+                            ? program(QStringLiteral("/bin/sh"),
+                                      QStringList{"-c", "exec \"$0\" \"$@\" >&-", qEnvironmentVariable("TARCZA_CLI")} +
+                                          arguments + QStringList{"-o", "-"})
+                            : tarcza(arguments + QStringList{"-o", named});
+        QCOMPARE(run.exitCode, exitCode);
+        if (message.isEmpty())
+            QVERIFY2(run.err.isEmpty(), run.err.constData());
+        else
+            QVERIFY2(run.err.contains((message.startsWith(QLatin1String("nie"))
+                                           ? message
+                                           : QStringLiteral("nie można zapisać pliku %1: %2").arg(named, message))
+                                          .toUtf8()),
+                     run.err.constData());
+
+        QByteArray written = run.out;
+        if (reader >= 0) {
+            written.resize(1 << 20);
+            const ssize_t got = ::read(reader, written.data(), std::size_t(written.size()));
+            written.truncate(std::max<ssize_t>(got, 0));
+            ::close(reader);
+        } else if (destination == QLatin1String("chain")) {
+            written = contents(dir.filePath("sub/real.svg"));
+        }
+        struct stat after {};
+        ::lstat(QFile::encodeName(named).constData(), &after);
+        if (destination == QLatin1String("/dev/full") || destination == QLatin1String("/dev/null")) {
+            QVERIFY(S_ISCHR(after.st_mode));
+            QCOMPARE(after.st_rdev, before.st_rdev);
+            QCOMPARE(after.st_ino, before.st_ino);
+            QVERIFY(testsupport::StillDevice(destination, machine.st_rdev));
+        } else if (destination == QLatin1String("fifo")) {
+            QVERIFY(S_ISFIFO(after.st_mode));
+            QCOMPARE(after.st_ino, before.st_ino);
+        } else if (destination == QLatin1String("chain")) {
+            QVERIFY(S_ISLNK(after.st_mode));
+            QVERIFY(
+                S_ISLNK(::lstat(QFile::encodeName(dir.filePath("l1")).constData(), &after) == 0 ? after.st_mode : 0));
+            QCOMPARE(QDir(dir.filePath("sub")).entryList(QDir::Files | QDir::Hidden), QStringList{"real.svg"});
+        }
+        if (destination == QLatin1String("fifo") || destination == QLatin1String("/dev/stdout") ||
+            destination == QLatin1String("chain")) {
+            if (arguments.contains("png"))
+                QCOMPARE(QImage::fromData(written, "PNG").size(), QSize(100, 100));
+            else
+                QVERIFY2(written.startsWith("<?xml") && written.endsWith("</svg>\n"), written.left(64).constData());
+        } else {
+            QCOMPARE(run.out, QByteArray());
+        }
+    }
+
+    // Ended by a signal while it writes a large picture, the program leaves
+    // no temporary file behind, the earlier file stays as it was, and it
+    // ends with the signal's own status. The signal is sent as soon as the
+    // temporary file appears (inotify), long before the picture is written.
+    void signalDuringTheWrite()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath("t.png");
+        QVERIFY(put(target, "the earlier file"));
+        const int watch = ::inotify_init1(IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        QVERIFY(::inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_CREATE) >= 0);
+        const QByteArray program = QFile::encodeName(qEnvironmentVariable("TARCZA_CLI"));
+        const QByteArray output = QFile::encodeName(target);
+        const char* arguments[] = {program.constData(), "--side", "6000", "--spacing", "250", "-o",
+                                   output.constData(),  nullptr};
+        pid_t child = -1;
+        QCOMPARE(::posix_spawn(&child, program.constData(), nullptr, nullptr, const_cast<char**>(arguments), environ),
+                 0);
+        // The temporary file's creation, or the program's end without one
+        // (two minutes bound a program that never writes).
+        pollfd ready{watch, POLLIN, 0};
+        QCOMPARE(::poll(&ready, 1, 120000), 1);
+        ::kill(child, SIGTERM);
+        alignas(inotify_event) char events[4096];
+        const ssize_t got = ::read(watch, events, sizeof events);
+        ::close(watch);
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
+        QVERIFY(got > 0);
+        const auto* event = reinterpret_cast<const inotify_event*>(events);
+        QVERIFY2(QByteArray(event->name).startsWith(".t.png."), event->name);
+        QVERIFY2(WIFSIGNALED(status), qPrintable(QStringLiteral("exit status %1").arg(WEXITSTATUS(status))));
+        QCOMPARE(WTERMSIG(status), SIGTERM);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"t.png"});
+        QCOMPARE(contents(target), QByteArray("the earlier file"));
     }
 
     // A count or a face that does not fit is refused and nothing is written.

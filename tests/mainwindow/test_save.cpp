@@ -1,7 +1,7 @@
 // "Zapisz jako…" on the main window, with the in-memory print system and a
 // save dialog that the test answers: the preview's menu and Ctrl+S, what
 // the dialog offers, the picture and resolution the PNG and PDF files hold,
-// and a file that cannot be written.
+// where a name leads, and a file that cannot be written.
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/module.h"
 #include "platform/widgets/application.h"
@@ -21,6 +21,10 @@
 
 #include <cmath>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 using mainwindow::TheWindow;
@@ -350,6 +354,70 @@ private slots:
         pressCtrlS();
         QCOMPARE(services_->boxes.size(), std::size_t{1});
         QCOMPARE(QImage(path(QStringLiteral("later.png"))).size(), QSize(400, 400));
+    }
+
+    // The file is saved where its name leads, as a shell's ">" writes it:
+    // through a chain of links into the last one's file, the links kept; a
+    // hard link's names keep sharing the file; a FIFO is written, not
+    // replaced. Nothing else is left behind.
+    void savesWhereTheNameLeads_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("chain of links") << "chain";
+        QTest::newRow("hard link") << "hard";
+        QTest::newRow("FIFO") << "fifo";
+    }
+    void savesWhereTheNameLeads()
+    {
+        QFETCH(QString, kind);
+        const auto encoded = [&](const QString& name) { return QFile::encodeName(path(name)); };
+        QString named = QStringLiteral("t.png");
+        int reader = -1;
+        if (kind == QLatin1String("chain")) {
+            QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("sub")));
+            QFile earlier(path(QStringLiteral("sub/real.png")));
+            QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("the earlier file") == 16);
+            earlier.close();
+            QCOMPARE(::symlink("sub/real.png", encoded(QStringLiteral("l1.png")).constData()), 0);
+            QCOMPARE(::symlink("l1.png", encoded(QStringLiteral("l2.png")).constData()), 0);
+            named = QStringLiteral("l2.png");
+        } else if (kind == QLatin1String("hard")) {
+            QFile earlier(path(QStringLiteral("other.png")));
+            QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("the earlier file") == 16);
+            earlier.close();
+            QCOMPARE(::link(encoded(QStringLiteral("other.png")).constData(), encoded(named).constData()), 0);
+        } else {
+            QCOMPARE(::mkfifo(encoded(named).constData(), 0600), 0);
+            // Its reader is there first, with room for the whole picture.
+            reader = ::open(encoded(named).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            QVERIFY(reader >= 0);
+            QVERIFY(::fcntl(reader, F_SETPIPE_SZ, 1 << 20) >= 0);
+        }
+        const QStringList before = filesInDir();
+        start();
+        generate(100, 9);
+        answer(named, 0);
+        pressCtrlS();
+        QCOMPARE(services_->boxes.size(), std::size_t{0});
+        QCOMPARE(filesInDir(), before);
+        struct stat info {};
+        if (kind == QLatin1String("chain")) {
+            QCOMPARE(QImage(path(QStringLiteral("sub/real.png"))).size(), QSize(100, 100));
+            for (const QString& link : {QStringLiteral("l1.png"), QStringLiteral("l2.png")})
+                QVERIFY(::lstat(encoded(link).constData(), &info) == 0 && S_ISLNK(info.st_mode));
+            QCOMPARE(QDir(path(QStringLiteral("sub"))).entryList(QDir::Files | QDir::Hidden),
+                     QStringList{QStringLiteral("real.png")});
+        } else if (kind == QLatin1String("hard")) {
+            QCOMPARE(QImage(path(QStringLiteral("other.png"))).size(), QSize(100, 100));
+            QVERIFY(::lstat(encoded(named).constData(), &info) == 0 && info.st_nlink == 2);
+        } else {
+            QByteArray received(1 << 20, Qt::Uninitialized);
+            const ssize_t got = ::read(reader, received.data(), std::size_t(received.size()));
+            received.truncate(std::max<ssize_t>(got, 0));
+            ::close(reader);
+            QCOMPARE(QImage::fromData(received, "PNG").size(), QSize(100, 100));
+            QVERIFY(::lstat(encoded(named).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+        }
     }
 };
 
