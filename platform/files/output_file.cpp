@@ -1,5 +1,7 @@
 #include "platform/files/output_file.h"
 
+#include "platform/base/messagetext.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -462,7 +464,8 @@ bool WriteWholeFile(const QString& fileName, const ContentWriter& write, QString
     if (fileName == QLatin1String("-"))
         return writeToStandardOutput(write, error);
 
-    const QByteArray path = QFile::encodeName(fileName);
+    // The name as the user gave it, bytes that are not UTF-8 included.
+    const QByteArray path = ArgumentBytes(fileName);
     QString reason;
     auto failed = [&](const QString& why) {
         error = failure(fileName, why);

@@ -375,6 +375,28 @@ private slots:
         }
     }
 
+    // A file name that is not UTF-8 is written under its own bytes, and a
+    // message shows the stray byte escaped.
+    void nameThatIsNotUtf8()
+    {
+        QTemporaryDir dir;
+        const QString script =
+            QStringLiteral("exec \"$0\" --face issf-50m-rifle --format svg -o \"$1/$(printf '\\377')%1\"");
+        const Run written =
+            program(QStringLiteral("/bin/sh"),
+                    QStringList{"-c", script.arg(".svg"), qEnvironmentVariable("TARCZA_CLI"), dir.path()});
+        QCOMPARE(written.exitCode, 0);
+        struct stat file {};
+        QCOMPARE(::lstat((QFile::encodeName(dir.path()) + "/\xff.svg").constData(), &file), 0);
+        QVERIFY(S_ISREG(file.st_mode) && file.st_size > 0);
+
+        const Run refused =
+            program(QStringLiteral("/bin/sh"),
+                    QStringList{"-c", script.arg("/x.svg"), qEnvironmentVariable("TARCZA_CLI"), dir.path()});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.contains("/\\xff/x.svg: No such file or directory"), refused.err.constData());
+    }
+
     // Ended by a signal while it writes a large picture, the program leaves
     // no temporary file behind, the earlier file stays as it was, and it
     // ends with the signal's own status. The signal is sent as soon as the
