@@ -50,6 +50,16 @@ QString sizeText(double widthMm, double heightMm)
 
 QString metreText(double m) { return QLocale(QLocale::Polish).toString(m, 'g', 6) + QStringLiteral(" m"); }
 
+QString metreOption(double m) { return QString::number(m, 'g', 6); }
+
+// How a centre mark scores, in the margin line.
+QString centreMarkText(const CentreMark& mark)
+{
+    return QStringLiteral("%1: środek przestrzeliny najwyżej %2 od środka tarczy")
+        .arg(mark.innerTen ? QStringLiteral("wewnętrzna dziesiątka") : QString::number(mark.points),
+             MillimetreText(mark.withinMm));
+}
+
 QString marginTextFor(const Face& drawn, const Face& original, const SheetRequest& request)
 {
     QString text = drawn.name;
@@ -63,7 +73,100 @@ QString marginTextFor(const Face& drawn, const Face& original, const SheetReques
                     .arg(metreText(r->fromM), metreText(r->toM), MillimetreText(r->calibreMm),
                          MillimetreText(original.OuterDiameterMm()));
     }
+    for (const CentreMark& mark : drawn.centreMarks)
+        text += QStringLiteral(" · ") + centreMarkText(mark);
     return text;
+}
+
+// One ring of a reduced face, or its centre dot or inner ten, innermost
+// first.
+struct Ring {
+    double diameterMm = 0; // unreduced
+    int points = 0;
+    bool innerTen = false, dot = false;
+};
+
+std::vector<Ring> ringsOf(const Face& face)
+{
+    std::vector<Ring> rings;
+    if (face.innerTenMm)
+        rings.push_back({*face.innerTenMm, face.zones.front().points, true, false});
+    for (std::size_t i = 0; i < face.zones.size(); ++i)
+        rings.push_back({face.zones[i].diameterMm, face.zones[i].points, false, i == 0 && face.centreDot});
+    return rings;
+}
+
+QString ringName(const Ring& ring)
+{
+    return ring.innerTen ? QStringLiteral("wewnętrznej dziesiątki") : QString::number(ring.points);
+}
+
+// A face reduced by `factor`: which rings are drawn and which become the
+// centre mark, and the innermost two drawn ring lines that come too close.
+struct Plan {
+    std::vector<double> diameters; // reduced, of ringsOf(face)
+    std::size_t firstDrawn = 0; // rings before it are the centre mark
+    std::optional<std::size_t> tooClose; // this ring and the one inside it
+    double gapMm = 0; // between those two
+    bool Drawable() const { return !tooClose && firstDrawn < diameters.size(); }
+};
+
+Plan planFor(const Face& face, const std::vector<Ring>& rings, double factor, double calibre)
+{
+    constexpr double slack = 1e-9;
+    const double w = face.lineWidthMm;
+    Plan plan;
+    for (const Ring& ring : rings)
+        plan.diameters.push_back((ring.diameterMm + calibre) * factor - calibre);
+    // Inside out, each ring that cannot be drawn joins the centre mark,
+    // until the first that can; those outside it are all drawn.
+    while (plan.firstDrawn < rings.size()) {
+        const double d = plan.diameters[plan.firstDrawn];
+        const bool drawable = rings[plan.firstDrawn].dot
+                                  ? plan.firstDrawn == 0 && d + slack >= smallestDotMm
+                                  : d / 2 - w + slack >= (plan.firstDrawn > 0 ? centreMarkReachMm : 0.0) + ringGapMm;
+        if (drawable)
+            break;
+        ++plan.firstDrawn;
+    }
+    for (std::size_t i = plan.firstDrawn + 1; i < rings.size(); ++i) {
+        const double gap = plan.diameters[i] / 2 - w - plan.diameters[i - 1] / 2;
+        if (gap + slack < ringGapMm) {
+            plan.tooClose = i;
+            plan.gapMm = gap;
+            break;
+        }
+    }
+    return plan;
+}
+
+// The nearest distance beyond `reduction.toM` (to a centimetre, at most
+// 10000 m) at which the face reduced from `reduction.fromM` can be drawn.
+// A plan changes only where a ring starts to be drawn or two lines come
+// ringGapMm apart: those are the distances tried.
+std::optional<double> nearestDrawable(const Face& face, const std::vector<Ring>& rings, const Reduction& reduction)
+{
+    const double c = reduction.calibreMm, w = face.lineWidthMm;
+    std::vector<double> factors;
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+        const double d = rings[i].diameterMm + c;
+        factors.push_back((smallestDotMm + c) / d);
+        factors.push_back((2 * (w + ringGapMm) + c) / d);
+        factors.push_back((2 * (w + centreMarkReachMm + ringGapMm) + c) / d);
+        if (i > 0)
+            factors.push_back(2 * (w + ringGapMm) / (rings[i].diameterMm - rings[i - 1].diameterMm));
+    }
+    std::vector<double> distances;
+    for (const double f : factors) {
+        const double to = std::ceil(f * reduction.fromM * 100 - 1e-6) / 100;
+        if (to > reduction.toM && to <= 10000)
+            distances.push_back(to);
+    }
+    std::sort(distances.begin(), distances.end());
+    for (const double to : distances)
+        if (planFor(face, rings, to / reduction.fromM, c).Drawable())
+            return to;
+    return std::nullopt;
 }
 
 } // namespace
@@ -90,32 +193,55 @@ QString MillimetreText(double mm)
     return text + QStringLiteral(" mm");
 }
 
-std::optional<Face> Reduced(const Face& face, const Reduction& reduction)
+std::optional<Face> Reduced(const Face& face, const Reduction& reduction, QString* refusal)
 {
     const double factor = reduction.toM / reduction.fromM;
     const double c = reduction.calibreMm;
     const auto reduce = [&](double d) { return (d + c) * factor - c; };
+    const std::vector<Ring> rings = ringsOf(face);
+    const Plan plan = planFor(face, rings, factor, c);
+    if (!plan.Drawable()) {
+        if (refusal) {
+            const QString reduced =
+                QStringLiteral("tarcza %1 zredukowana z %2 na %3 przy kalibrze %4")
+                    .arg(face.name, metreText(reduction.fromM), metreText(reduction.toM), MillimetreText(c));
+            if (plan.tooClose) {
+                const std::size_t i = *plan.tooClose;
+                *refusal =
+                    QStringLiteral("%1: linie pierścieni %2 i %3 zlewają się (odstęp %4, potrzeba co najmniej %5)")
+                        .arg(reduced, ringName(rings[i - 1]), ringName(rings[i]),
+                             MillimetreText(std::max(0.0, plan.gapMm)), MillimetreText(ringGapMm));
+            } else {
+                *refusal = QStringLiteral("%1 nie ma ani jednego pierścienia, który da się narysować").arg(reduced);
+            }
+            if (const std::optional<double> to = nearestDrawable(face, rings, reduction))
+                *refusal +=
+                    QStringLiteral("; najbliższa odległość, na której da się ją narysować: %1 (--distance %2:%3)")
+                        .arg(metreText(*to), metreOption(reduction.fromM), metreOption(*to));
+        }
+        return std::nullopt;
+    }
     Face reduced = face;
     reduced.zones.clear();
-    for (const Zone& zone : face.zones) {
-        const double d = reduce(zone.diameterMm);
-        if (d > 0)
-            reduced.zones.push_back({zone.points, d});
+    reduced.innerTenMm.reset();
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+        const double d = plan.diameters[i];
+        if (i < plan.firstDrawn)
+            reduced.centreMarks.push_back({rings[i].points, rings[i].innerTen, (d + c) / 2});
+        else if (rings[i].innerTen)
+            reduced.innerTenMm = d;
+        else
+            reduced.zones.push_back({rings[i].points, d});
     }
-    if (reduced.zones.empty())
-        return std::nullopt;
     // A dot that is gone leaves a ring at the centre, not another dot.
     if (reduced.zones.front().points != face.zones.front().points)
         reduced.centreDot = false;
     reduced.blackDiameterMm = std::max(0.0, reduce(face.blackDiameterMm));
-    if (face.innerTenMm) {
-        const double d = reduce(*face.innerTenMm);
-        reduced.innerTenMm = d > 0 ? std::optional<double>(d) : std::nullopt;
-    }
     std::erase_if(reduced.numberedRings, [&](int points) {
         return std::none_of(reduced.zones.begin(), reduced.zones.end(),
                             [&](const Zone& zone) { return zone.points == points; });
     });
+
     reduced.labelSizeMm = face.labelSizeMm * factor;
     return reduced;
 }
@@ -131,7 +257,10 @@ std::variant<SheetLayout, QString> LayOutSheet(const Face& original, const Sheet
 {
     Face face = original;
     if (request.reduction) {
-        const auto reduced = Reduced(original, *request.reduction);
+        QString refusal;
+        const auto reduced = Reduced(original, *request.reduction, &refusal);
+        if (!reduced && !refusal.isEmpty())
+            return refusal;
         if (!reduced)
             return QStringLiteral("tarcza %1 zredukowana z %2 na %3 przy kalibrze %4 nie ma ani jednego pierścienia")
                 .arg(original.name, metreText(request.reduction->fromM), metreText(request.reduction->toM),

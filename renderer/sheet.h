@@ -41,11 +41,25 @@ struct Reduction {
     bool operator==(const Reduction&) const = default;
 };
 
+// What a reduced face keeps drawable. Neighbouring ring lines keep at least
+// ringGapMm clear between them; a zone too small to draw as a ring with that
+// clear inside it (a dot: smaller than smallestDotMm) is drawn as the centre
+// mark, a cross reaching centreMarkReachMm from the centre along each axis,
+// its arms centreMarkArmMm thick.
+constexpr double ringGapMm = 0.2;
+constexpr double smallestDotMm = 0.3;
+constexpr double centreMarkReachMm = 0.5;
+constexpr double centreMarkArmMm = 0.2;
+
 // `face` reduced: its zones, black area and inner ten by the formula, its
-// numbers scaled with it; the lines keep their width. Zones whose diameter
-// falls to zero or below (smaller than the hole itself) are left out, and
-// their numbers with them. Empty when nothing of the face is left.
-std::optional<Face> Reduced(const Face& face, const Reduction& reduction);
+// numbers scaled with it; the lines keep their width. Zones (and the inner
+// ten) that are too small to draw become the face's centre marks, with the
+// distance from the centre that scores them, and their numbers with them.
+// Empty, with `refusal` (when given) saying why
+// in Polish, when two ring lines would come closer than ringGapMm or no ring
+// is left; the message names the nearest distance at which the face can be
+// drawn.
+std::optional<Face> Reduced(const Face& face, const Reduction& reduction, QString* refusal = nullptr);
 
 struct SheetRequest {
     Paper paper;

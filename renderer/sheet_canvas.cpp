@@ -49,6 +49,13 @@ void drawFace(const Face& face, QPointF centre, SheetCanvas& canvas)
         const double radius = *face.innerTenMm / 2;
         canvas.Circle(centre, radius, std::min(face.lineWidthMm, radius), lineColour(radius));
     }
+    // Zones too small to draw: a cross at the centre, light on the black.
+    if (!face.centreMarks.empty()) {
+        const double reach = centreMarkReachMm, arm = centreMarkArmMm;
+        const QRgb colour = black >= std::hypot(reach, arm / 2) ? light : dark;
+        canvas.Rectangle(QRectF(centre.x() - reach, centre.y() - arm / 2, 2 * reach, arm), colour);
+        canvas.Rectangle(QRectF(centre.x() - arm / 2, centre.y() - reach, arm, 2 * reach), colour);
+    }
 
     const double em = face.labelSizeMm / canvas.CapHeight();
     for (std::size_t i = 0; i < face.zones.size(); ++i) {

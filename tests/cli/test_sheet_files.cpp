@@ -270,6 +270,12 @@ private slots:
         const Run big = tarcza({"--face", "issf-300m-rifle", "-o", dir.filePath("t.pdf")});
         QCOMPARE(big.exitCode, 1);
         QVERIFY2(big.err.contains("nie mieści się na arkuszu A4"), big.err.constData());
+        // Rings that would merge at the shorter distance.
+        const Run merged = tarcza(
+            {"--face", "issf-10m-air-rifle", "--distance", "10:1", "--calibre", "4.5", "-o", dir.filePath("t.svg")});
+        QCOMPARE(merged.exitCode, 1);
+        QVERIFY2(merged.err.contains("najbliższa odległość") && merged.err.contains("(--distance 10:1."),
+                 merged.err.constData());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
         QCOMPARE(tarcza({"--face", "no-such-face"}).exitCode, 2);
     }

@@ -1,20 +1,26 @@
 // Faces at true size: the built-in faces drawn at their published diameters,
 // sheets that fit or are refused, and faces reduced for a shorter distance.
 #include "renderer/face.h"
-#include "renderer/sheet.h"
 #include "renderer/painter_sheet_canvas.h"
+#include "renderer/sheet.h"
+#include "renderer/truetype.h"
 #include "tests/support/pictures.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 using renderer::Face;
 using renderer::SheetLayout;
+
+Q_DECLARE_METATYPE(renderer::Reduction)
 
 namespace {
 
@@ -61,6 +67,77 @@ QList<double> edgesAlong(const SheetLayout& layout, double angle, double from, d
         edge += from;
     return edges;
 }
+
+// The typeface's own file, that the vector sheets measure their texts with.
+const renderer::TrueTypeFont& typeface()
+{
+    QString error;
+    const renderer::TrueTypeFont* font = renderer::SheetTypefaceFile(error);
+    if (!font)
+        qFatal("%s", qPrintable(error));
+    return *font;
+}
+
+// Records what a sheet is drawn with: the rings, the rectangles, and each
+// text with the box it takes, measured with the typeface's file (its
+// advance across, its ascender and descender down).
+class RecordingCanvas : public renderer::SheetCanvas {
+public:
+    struct Ring {
+        QPointF centre;
+        double radius, width;
+    };
+    struct Box {
+        QString text;
+        QRectF box;
+        double em;
+    };
+    void Disc(QPointF centre, double radius, QRgb) override { discs.push_back({centre, radius, radius}); }
+    void Circle(QPointF centre, double radius, double width, QRgb) override
+    {
+        rings.push_back({centre, radius, width});
+    }
+    void Rectangle(const QRectF& rectangle, QRgb colour) override { rectangles.push_back({rectangle, colour}); }
+    void Text(QPointF baseline, double em, bool centred, const QString& text, QRgb) override
+    {
+        const renderer::TrueTypeFont& font = typeface();
+        const double width = font.TextAdvance(text) * em;
+        const double up = double(font.Ascender()) / font.UnitsPerEm() * em;
+        const double down = -double(font.Descender()) / font.UnitsPerEm() * em;
+        const double left = centred ? baseline.x() - width / 2 : baseline.x();
+        texts.push_back({text, QRectF(left, baseline.y() - up, width, up + down), em});
+    }
+    double CapHeight() const override { return double(typeface().CapHeight()) / typeface().UnitsPerEm(); }
+    double Advance(const QString& text) const override { return typeface().TextAdvance(text); }
+
+    std::vector<Ring> rings, discs;
+    std::vector<std::pair<QRectF, QRgb>> rectangles;
+    std::vector<Box> texts;
+};
+
+// What a layout was refused with; empty when it was laid out.
+template <typename Layout>
+QString refusalOf(const std::variant<Layout, QString>& laidOut)
+{
+    const QString* refusal = std::get_if<QString>(&laidOut);
+    return refusal ? *refusal : QString();
+}
+
+// A face of one's own, from its JSON.
+Face faceFrom(const QByteArray& json)
+{
+    QString error;
+    const auto face = renderer::ParseFace(json, QStringLiteral("test.json"), error);
+    if (!face)
+        qFatal("%s", qPrintable(error));
+    return *face;
+}
+
+// Thick lines on narrow rings: at half the distance the 10's and the 9's
+// lines meet.
+const QByteArray thickLines = R"({"name": "grube-linie", "title": "t", "source": "s", "lineWidth": 0.5,
+    "labelSize": 2, "black": 0, "numbered": [],
+    "zones": [{"points": 10, "diameter": 10}, {"points": 9, "diameter": 12}, {"points": 8, "diameter": 30}]})";
 
 } // namespace
 
@@ -201,9 +278,10 @@ private slots:
         // (45.5 + 4.5) x 5 / 10 - 4.5
         QCOMPARE(reduced->OuterDiameterMm(), 20.5);
         QCOMPARE(reduced->blackDiameterMm, (30.5 + 4.5) / 2 - 4.5);
-        // The 10, a 0.5 mm dot, is smaller than the hole at 5 m: it is gone.
-        QCOMPARE(reduced->zones.front().points, 9);
-        QCOMPARE(reduced->zones.front().diameterMm, 0.5);
+        // The 10, a 0.5 mm dot, is smaller than the hole at 5 m, and the 9
+        // is a 0.5 mm ring: both are the centre mark.
+        QCOMPARE(reduced->zones.front().points, 8);
+        QCOMPARE(reduced->zones.front().diameterMm, 3.0);
         QCOMPARE(reduced->lineWidthMm, rifle.lineWidthMm);
 
         renderer::SheetRequest request;
@@ -247,6 +325,150 @@ private slots:
         QCOMPARE((last + 1 - first) / perMm, 100.0);
         QVERIFY(layout.marginText.startsWith(QStringLiteral("issf-10m-air-rifle")));
         QVERIFY(layout.marginText.contains(QStringLiteral("45,5 mm")));
+    }
+
+    // A zone too small to draw at the shorter distance is not lost: it is
+    // the centre mark, and the margin line says how far from the centre the
+    // hole's centre scores it, (d' + c) / 2. The rings that can be drawn
+    // are where the formula puts them.
+    void reducedFacesKeepEveryZone_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<renderer::Reduction>("reduction");
+        QTest::addColumn<QStringList>("marks"); // points: within, innermost first
+        QTest::addColumn<int>("innermostRing");
+        // The 10 dot: (0.5 + 4.5) x 5/10 - 4.5 = -2 mm, so (-2 + 4.5)/2; the 9 ring 0.5 mm across.
+        QTest::newRow("air rifle 10:5") << "issf-10m-air-rifle" << renderer::Reduction{10, 5, 4.5}
+                                        << QStringList{"10: 1,25 mm", "9: 2,5 mm"} << 8;
+        // The inner ten (5 + 5.6)/5/2, the 10 (10.4 + 5.6)/5/2, the 9 0.8 mm across.
+        QTest::newRow("50 m rifle 50:10")
+            << "issf-50m-rifle" << renderer::Reduction{50, 10, 5.6}
+            << QStringList{"wewnętrzna dziesiątka: 1,06 mm", "10: 1,6 mm", "9: 3,2 mm"} << 8;
+        QTest::newRow("air rifle at its own distance")
+            << "issf-10m-air-rifle" << renderer::Reduction{10, 10, 4.5} << QStringList{} << 10;
+        // The inner ten (5 + 5.6) x 25/50 - 5.6 = -0.3 mm; the 10 4.9 mm across.
+        QTest::newRow("50 m rifle 50:25") << "issf-50m-rifle" << renderer::Reduction{50, 25, 5.6}
+                                          << QStringList{"wewnętrzna dziesiątka: 2,65 mm"} << 10;
+    }
+    void reducedFacesKeepEveryZone()
+    {
+        QFETCH(QString, face);
+        QFETCH(renderer::Reduction, reduction);
+        QFETCH(QStringList, marks);
+        QFETCH(int, innermostRing);
+        const Face original = builtIn(face);
+        QString refusal;
+        const auto reduced = renderer::Reduced(original, reduction, &refusal);
+        QVERIFY2(reduced, qPrintable(refusal));
+        QCOMPARE(reduced->zones.front().points, innermostRing);
+        // Every zone is a ring or a mark; the rings at (d + c) x to/from - c.
+        QCOMPARE(reduced->zones.size() + reduced->centreMarks.size() - (original.innerTenMm && !reduced->innerTenMm),
+                 original.zones.size());
+        const double factor = reduction.toM / reduction.fromM, c = reduction.calibreMm;
+        for (const renderer::Zone& zone : reduced->zones) {
+            const auto same = std::find_if(original.zones.begin(), original.zones.end(),
+                                           [&](const renderer::Zone& z) { return z.points == zone.points; });
+            QVERIFY(same != original.zones.end());
+            QVERIFY(std::abs(zone.diameterMm - ((same->diameterMm + c) * factor - c)) < 1e-9);
+        }
+        QStringList found;
+        for (const renderer::CentreMark& mark : reduced->centreMarks)
+            found << (mark.innerTen ? QStringLiteral("wewnętrzna dziesiątka") : QString::number(mark.points)) +
+                         QStringLiteral(": ") + renderer::MillimetreText(mark.withinMm);
+        QCOMPARE(found, marks);
+
+        renderer::SheetRequest request;
+        request.paper = renderer::NamedPapers()[1];
+        request.reduction = reduction;
+        const auto laidOut = renderer::LayOutSheet(original, request);
+        QVERIFY2(std::holds_alternative<SheetLayout>(laidOut), qPrintable(refusalOf(laidOut)));
+        const SheetLayout& layout = std::get<SheetLayout>(laidOut);
+        for (const QString& mark : marks) {
+            const QStringList parts = mark.split(QStringLiteral(": "));
+            const QString rule =
+                QStringLiteral("%1: środek przestrzeliny najwyżej %2 od środka tarczy").arg(parts[0], parts[1]);
+            QVERIFY2(layout.marginText.contains(rule), qPrintable(layout.marginText));
+        }
+        QCOMPARE(layout.marginText.contains(QStringLiteral("środek przestrzeliny")), !marks.isEmpty());
+
+        // The mark is light on the black at the centre, a cross: along the
+        // axes it is light 0.4 mm out, between them the black shows.
+        const SheetLayout one = alone(layout.face);
+        const double perMm = 100;
+        const QPointF centre = one.centres.front();
+        QImage picture(int(2 * perMm), int(2 * perMm), QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        {
+            QPainter painter(&picture);
+            painter.translate((1 - centre.x()) * perMm, (1 - centre.y()) * perMm);
+            renderer::PainterSheetCanvas canvas(painter, perMm);
+            renderer::DrawSheet(one, canvas);
+        }
+        const auto grey = [&](double x, double y) {
+            return qGray(picture.pixel(int((1 + x) * perMm), int((1 + y) * perMm)));
+        };
+        if (marks.isEmpty())
+            return;
+        for (const QPointF along :
+             {QPointF(0, 0), QPointF(0.4, 0), QPointF(-0.4, 0), QPointF(0, 0.4), QPointF(0, -0.4)})
+            QVERIFY2(grey(along.x(), along.y()) > 200,
+                     qPrintable(QStringLiteral("%1, %2").arg(along.x()).arg(along.y())));
+        QVERIFY(grey(0.4, 0.4) < 50);
+    }
+
+    // Ring lines that would touch or merge are refused, naming the two
+    // rings and the nearest distance at which the face can be drawn: there
+    // it is laid out, a centimetre nearer it is still refused.
+    void mergingRingsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("json"); // empty: the built-in face
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<renderer::Reduction>("reduction");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<double>("nearest");
+        // The 10 4.5 mm, the 9 5.5 mm: 0 mm between the 10's outer edge and
+        // the 9's line; at 7 m, 0.2 mm.
+        QTest::newRow("thick lines 10:5") << thickLines << "grube-linie" << renderer::Reduction{10, 5, 1}
+                                          << "linie pierścieni 10 i 9 zlewają się (odstęp 0 mm" << 7.0;
+        // The 2 ring 1.755 mm across, the 1 2.455 mm: 0.1975 mm apart; 1.4 m gives 0.2 mm.
+        QTest::newRow("air rifle 10:1.39") << QByteArray() << "issf-10m-air-rifle" << renderer::Reduction{10, 1.39, 4.5}
+                                           << "linie pierścieni 2 i 1 zlewają się" << 1.4;
+        // Everything within 0.5 mm of the centre.
+        QTest::newRow("air rifle 10:1") << QByteArray() << "issf-10m-air-rifle" << renderer::Reduction{10, 1, 4.5}
+                                        << "nie ma ani jednego pierścienia" << 0.0;
+        QTest::newRow("50 m rifle 50:1") << QByteArray() << "issf-50m-rifle" << renderer::Reduction{50, 1, 5.6}
+                                         << "nie ma ani jednego pierścienia" << 0.0;
+    }
+    void mergingRingsAreRefused()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, face);
+        QFETCH(renderer::Reduction, reduction);
+        QFETCH(QString, fault);
+        QFETCH(double, nearest); // 0: found by the message, checked below
+        const Face original = json.isEmpty() ? builtIn(face) : faceFrom(json);
+        renderer::SheetRequest request;
+        request.paper = {QStringLiteral("A3"), 297, 420};
+        request.reduction = reduction;
+        const auto laidOut = renderer::LayOutSheet(original, request);
+        const QString* refusal = std::get_if<QString>(&laidOut);
+        QVERIFY2(refusal, "the face was laid out");
+        QVERIFY2(refusal->contains(fault), qPrintable(*refusal));
+        static const QRegularExpression suggestion(QStringLiteral("--distance ([0-9.]+):([0-9.]+)\\)$"));
+        const QRegularExpressionMatch m = suggestion.match(*refusal);
+        QVERIFY2(m.hasMatch(), qPrintable(*refusal));
+        QCOMPARE(m.captured(1).toDouble(), reduction.fromM);
+        const double to = m.captured(2).toDouble();
+        if (nearest > 0)
+            QCOMPARE(to, nearest);
+        QVERIFY(to > reduction.toM);
+        request.reduction->toM = to;
+        QVERIFY2(std::holds_alternative<SheetLayout>(renderer::LayOutSheet(original, request)),
+                 qPrintable(refusalOf(renderer::LayOutSheet(original, request))));
+        if (to - 0.01 > reduction.toM) {
+            request.reduction->toM = to - 0.01;
+            QVERIFY(std::holds_alternative<QString>(renderer::LayOutSheet(original, request)));
+        }
     }
 };
 
