@@ -193,6 +193,56 @@ QString MillimetreText(double mm)
     return text + QStringLiteral(" mm");
 }
 
+LabelBand LabelBandOf(const Face& face, std::size_t zone)
+{
+    const double black = face.blackDiameterMm / 2;
+    LabelBand band;
+    band.outer = face.zones[zone].diameterMm / 2 - face.lineWidthMm;
+    band.inner = zone == 0 ? (face.centreMarks.empty() ? 0.0 : centreMarkReachMm) : face.zones[zone - 1].diameterMm / 2;
+    // A band that the black area's edge crosses (the 50 m rifle's 3)
+    // carries its number in the wider of its two parts.
+    if (black > band.inner && black < band.outer) {
+        if (black - band.inner > band.outer - black)
+            band.outer = black;
+        else
+            band.inner = black;
+    }
+    return band;
+}
+
+bool LabelFitsBand(const Face& face, std::size_t zone, double labelSizeMm)
+{
+    if (zone >= face.zones.size() || !(labelSizeMm > 0))
+        return false;
+    const LabelBand band = LabelBandOf(face, zone);
+    const double middle = (band.inner + band.outer) / 2;
+    const double high = labelSizeMm * labelBoxHeight;
+    const double wide = labelSizeMm * digitWidth * double(QString::number(face.zones[zone].points).size());
+    // On the horizontal axis the number's width lies along the radius, on
+    // the vertical one its height; its outer corners reach the farthest.
+    for (const auto& [along, across] : {std::pair{wide, high}, std::pair{high, wide}}) {
+        if (middle - along / 2 < band.inner + labelClearanceMm)
+            return false;
+        if (std::hypot(middle + along / 2, across / 2) > band.outer - labelClearanceMm)
+            return false;
+    }
+    return true;
+}
+
+double LargestLabelSizeMm(const Face& face, std::size_t zone)
+{
+    if (zone >= face.zones.size())
+        return 0;
+    double fits = 0, fails = face.zones[zone].diameterMm;
+    if (LabelFitsBand(face, zone, fails))
+        return fails;
+    for (int i = 0; i < 60; ++i) {
+        const double size = (fits + fails) / 2;
+        (LabelFitsBand(face, zone, size) ? fits : fails) = size;
+    }
+    return fits;
+}
+
 std::optional<Face> Reduced(const Face& face, const Reduction& reduction, QString* refusal)
 {
     const double factor = reduction.toM / reduction.fromM;
@@ -242,7 +292,27 @@ std::optional<Face> Reduced(const Face& face, const Reduction& reduction, QStrin
                             [&](const Zone& zone) { return zone.points == points; });
     });
 
-    reduced.labelSizeMm = face.labelSizeMm * factor;
+    // The numbers scale with the face, and shrink to the narrowest band that
+    // takes them legibly; a band too narrow for that goes without.
+    double labelSize = face.labelSizeMm * factor;
+    std::vector<int> numbered;
+    for (std::size_t i = 0; i < reduced.zones.size(); ++i) {
+        const int points = reduced.zones[i].points;
+        if (std::find(reduced.numberedRings.begin(), reduced.numberedRings.end(), points) ==
+            reduced.numberedRings.end())
+            continue;
+        const double largest = LargestLabelSizeMm(reduced, i);
+        if (largest < smallestLabelMm)
+            continue;
+        labelSize = std::min(labelSize, largest);
+        numbered.push_back(points);
+    }
+    if (labelSize < smallestLabelMm)
+        numbered.clear();
+    // In the face's own order.
+    std::erase_if(reduced.numberedRings,
+                  [&](int points) { return std::find(numbered.begin(), numbered.end(), points) == numbered.end(); });
+    reduced.labelSizeMm = labelSize;
     return reduced;
 }
 

@@ -64,17 +64,8 @@ void drawFace(const Face& face, QPointF centre, SheetCanvas& canvas)
             continue;
         // The middle of the zone's band, between the next zone in and the
         // inside of the zone's own line.
-        double outer = face.zones[i].diameterMm / 2 - face.lineWidthMm;
-        double inner = i == 0 ? 0.0 : face.zones[i - 1].diameterMm / 2;
-        // A band that the black area's edge crosses (the 50 m rifle's 3)
-        // carries its number in the wider of its two parts.
-        if (black > inner && black < outer) {
-            if (black - inner > outer - black)
-                outer = black;
-            else
-                inner = black;
-        }
-        const double middle = (outer + inner) / 2;
+        const LabelBand band = LabelBandOf(face, i);
+        const double middle = (band.outer + band.inner) / 2;
         const QRgb colour = middle < black ? light : dark;
         const QString text = QString::number(points);
         const double drop = face.labelSizeMm / 2;

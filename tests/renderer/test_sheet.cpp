@@ -115,6 +115,16 @@ public:
     std::vector<Box> texts;
 };
 
+// The nearest and the farthest a rectangle comes to `centre`.
+std::pair<double, double> reachOf(const QRectF& box, QPointF centre)
+{
+    const double dx = std::max({box.left() - centre.x(), 0.0, centre.x() - box.right()});
+    const double dy = std::max({box.top() - centre.y(), 0.0, centre.y() - box.bottom()});
+    const double fx = std::max(std::abs(box.left() - centre.x()), std::abs(box.right() - centre.x()));
+    const double fy = std::max(std::abs(box.top() - centre.y()), std::abs(box.bottom() - centre.y()));
+    return {std::hypot(dx, dy), std::hypot(fx, fy)};
+}
+
 // What a layout was refused with; empty when it was laid out.
 template <typename Layout>
 QString refusalOf(const std::variant<Layout, QString>& laidOut)
@@ -469,6 +479,94 @@ private slots:
             request.reduction->toM = to - 0.01;
             QVERIFY(std::holds_alternative<QString>(renderer::LayOutSheet(original, request)));
         }
+    }
+
+    // The numbers of a reduced face stand clear of every line: each
+    // number's box (its advance across, its cap height and the round
+    // digits' overshoot down) keeps away from each ring line drawn, and
+    // none is smaller than is legible. The numbers that fit are kept.
+    void reducedNumbersFitTheirBands_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<renderer::Reduction>("reduction");
+        QTest::addColumn<int>("numbered"); // at least this many rings keep their numbers
+        // The 3 stands in a band of 1.35 mm that the black's edge cuts into
+        // 0.6 and 0.75 mm; its numbers at 4/5 mm scaled would touch.
+        QTest::newRow("50 m rifle 50:10") << "issf-50m-rifle" << renderer::Reduction{50, 10, 5.6} << 7;
+        QTest::newRow("air rifle 10:5") << "issf-10m-air-rifle" << renderer::Reduction{10, 5, 4.5} << 7;
+        // The 3's outer part is 1.75 mm: numbers 1.6 mm high scaled would
+        // touch, so all of them shrink.
+        QTest::newRow("50 m rifle 50:20") << "issf-50m-rifle" << renderer::Reduction{50, 20, 5.6} << 8;
+        QTest::newRow("air pistol 10:5") << "issf-10m-air-pistol" << renderer::Reduction{10, 5, 4.5} << 8;
+        QTest::newRow("300 m rifle 300:50") << "issf-300m-rifle" << renderer::Reduction{300, 50, 7.62} << 8;
+        QTest::newRow("25 m precision 25:10") << "issf-25m-precision" << renderer::Reduction{25, 10, 5.6} << 8;
+    }
+    void reducedNumbersFitTheirBands()
+    {
+        QFETCH(QString, face);
+        QFETCH(renderer::Reduction, reduction);
+        QFETCH(int, numbered);
+        QString refusal;
+        const auto reduced = renderer::Reduced(builtIn(face), reduction, &refusal);
+        QVERIFY2(reduced, qPrintable(refusal));
+        QVERIFY(int(reduced->numberedRings.size()) >= numbered);
+        RecordingCanvas canvas;
+        renderer::DrawSheet(alone(*reduced), canvas);
+        const QPointF centre = alone(*reduced).centres.front();
+        const renderer::TrueTypeFont& font = typeface();
+        const double cap = double(font.CapHeight()) / font.UnitsPerEm();
+        // What the centre mark takes, as a ring from the centre.
+        std::vector<RecordingCanvas::Ring> lines = canvas.rings;
+        if (!reduced->centreMarks.empty())
+            lines.push_back({centre, std::hypot(renderer::centreMarkReachMm, renderer::centreMarkArmMm / 2), 1});
+        for (const RecordingCanvas::Ring& disc : canvas.discs)
+            if (disc.radius < reduced->blackDiameterMm / 2 - 1e-6)
+                lines.push_back(disc); // the centre dot; the black area is no line
+        QCOMPARE(int(canvas.texts.size()), 4 * int(reduced->numberedRings.size()));
+        for (const RecordingCanvas::Box& text : canvas.texts) {
+            const double height = cap * text.em;
+            QVERIFY2(height >= renderer::smallestLabelMm - 1e-9, qPrintable(QString::number(height)));
+            // From the cap height with the overshoot of round digits (1.5 %
+            // of the em) to just below the baseline.
+            const double baseline = text.box.top() + double(font.Ascender()) / font.UnitsPerEm() * text.em;
+            const QRectF ink(text.box.left(), baseline - height - 0.015 * text.em, text.box.width(),
+                             height + 0.03 * text.em);
+            const auto [nearest, farthest] = reachOf(ink, centre);
+            for (const RecordingCanvas::Ring& line : lines) {
+                const bool inside = farthest < line.radius - line.width - 0.05;
+                const bool outside = nearest > line.radius + 0.05;
+                QVERIFY2(inside || outside,
+                         qPrintable(QStringLiteral("%1 at %2 to %3 mm touches the line at %4 to %5 mm")
+                                        .arg(text.text)
+                                        .arg(nearest)
+                                        .arg(farthest)
+                                        .arg(line.radius - line.width)
+                                        .arg(line.radius)));
+            }
+        }
+    }
+
+    // The band and the fit the numbers are laid out by: DejaVu Sans's
+    // digits as wide as digitWidth of their height, and a height that
+    // fits exactly at the largest, not a hair above.
+    void labelFitsItsBand()
+    {
+        const renderer::TrueTypeFont& font = typeface();
+        for (char32_t digit = U'0'; digit <= U'9'; ++digit)
+            QCOMPARE(double(font.Advance(font.GlyphOf(digit))) / font.CapHeight(), renderer::digitWidth);
+        const Face pistol = builtIn(QStringLiteral("issf-10m-air-pistol"));
+        for (std::size_t zone = 1; zone < pistol.zones.size(); ++zone) {
+            const double largest = renderer::LargestLabelSizeMm(pistol, zone);
+            // The band is 8 mm less the line; a two-digit 10 would need more room than a 9.
+            QVERIFY(largest > 4 && largest < 8 - pistol.lineWidthMm);
+            QVERIFY(renderer::LabelFitsBand(pistol, zone, largest));
+            QVERIFY(!renderer::LabelFitsBand(pistol, zone, largest * 1.001));
+        }
+        const renderer::LabelBand band = renderer::LabelBandOf(builtIn(QStringLiteral("issf-50m-rifle")), 7);
+        // The 3: from the 4's outer edge, 53.2 mm, to its own line, 60.95 mm;
+        // the black's edge at 56.2 mm leaves the wider part outside it.
+        QCOMPARE(band.inner, 56.2);
+        QCOMPARE(band.outer, 60.95);
     }
 };
 
