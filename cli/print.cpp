@@ -68,8 +68,8 @@ QString mediaName(const platform::PageGeometry& page)
         if (std::abs(paper.widthMm - page.sheetWidthMm) < 1 && std::abs(paper.heightMm - page.sheetHeightMm) < 1)
             return paper.name;
     const QLocale polish(QLocale::Polish);
-    return polish.toString(page.sheetWidthMm, 'f', 1) + QLatin1Char('x') +
-           polish.toString(page.sheetHeightMm, 'f', 1) + QStringLiteral(" mm");
+    return polish.toString(page.sheetWidthMm, 'f', 1) + QLatin1Char('x') + polish.toString(page.sheetHeightMm, 'f', 1) +
+           QStringLiteral(" mm");
 }
 
 // The queue's sheet, named for the messages of a sheet that does not fit.
@@ -97,9 +97,9 @@ struct PagePlacement {
         // The printable area on paper, back on the sheet before stretching.
         const auto sheetX = [&](double pixels) { return centre.x() + (pixels / xPerMm - centre.x()) / sx; };
         const auto sheetY = [&](double pixels) { return centre.y() + (pixels / yPerMm - centre.y()) / sy; };
-        usableMm = QRectF(QPointF(sheetX(page.left), sheetY(page.top)),
-                          QPointF(sheetX(page.left + page.printable.width()),
-                                  sheetY(page.top + page.printable.height())));
+        usableMm =
+            QRectF(QPointF(sheetX(page.left), sheetY(page.top)),
+                   QPointF(sheetX(page.left + page.printable.width()), sheetY(page.top + page.printable.height())));
     }
 };
 
@@ -163,12 +163,13 @@ int printSheet(TPrinter& printer, const RenderOptions& o, QString& error)
     if (!StoredCalibration(queue, calibration, error))
         return 1;
     const PagePlacement placement(*page, calibration.value_or(Calibration{}));
-    const SheetPlace place{queuePaper(*page, queue), placement.usableMm};
+    // The correction is said on the margin line, which is laid out with it.
+    const SheetPlace place{
+        queuePaper(*page, queue), placement.usableMm,
+        calibration ? QStringLiteral("korekta drukarki %1: %2").arg(queue, CorrectionText(*calibration)) : QString()};
     renderer::SheetLayout layout;
     if (const int code = LaySheet(*o.sheet, layout, error, &place); code != 0)
         return code;
-    if (calibration)
-        layout.marginText += QStringLiteral(" · korekta drukarki %1: %2").arg(queue, CorrectionText(*calibration));
     printer.Title = renderer::FaceJobTitle(layout.face.name, printer.Copies());
     const QImage picture =
         pagePicture(*page, placement, [&](renderer::SheetCanvas& canvas) { renderer::DrawSheet(layout, canvas); });

@@ -1,5 +1,8 @@
 #include "renderer/sheet.h"
 
+#include "renderer/sheet_canvas.h"
+#include "renderer/truetype.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -33,12 +36,13 @@ QRectF usableArea(const SheetRequest& request)
                   request.paper.heightMm - 2 * fileMarginMm);
 }
 
-// The part of the usable area that faces may take.
-QRectF facesArea(const QRectF& usable, bool marks)
+// The part of the usable area that faces may take, above a strip of marks
+// `strip` high.
+QRectF facesArea(const QRectF& usable, bool marks, double strip = marksStripMm)
 {
     QRectF area = usable;
     if (marks)
-        area.setBottom(area.bottom() - marksStripMm);
+        area.setBottom(area.bottom() - strip);
     return area;
 }
 
@@ -60,22 +64,51 @@ QString centreMarkText(const CentreMark& mark)
              MillimetreText(mark.withinMm));
 }
 
+// The facts a shooter needs first (the face, its size, the distance, how
+// the centre mark scores), then what it is and where it comes from, and
+// what the printer adds.
 QString marginTextFor(const Face& drawn, const Face& original, const SheetRequest& request)
 {
-    QString text = drawn.name;
-    if (!drawn.title.isEmpty())
-        text += QStringLiteral(" (") + drawn.title + QLatin1Char(')');
-    if (!drawn.source.isEmpty())
-        text += QStringLiteral(" · ") + drawn.source;
-    text += QStringLiteral(" · średnica zewnętrzna ") + MillimetreText(drawn.OuterDiameterMm());
+    QStringList parts{drawn.name, QStringLiteral("średnica zewnętrzna ") + MillimetreText(drawn.OuterDiameterMm())};
     if (const auto& r = request.reduction) {
-        text += QStringLiteral(" · zredukowana z %1 na %2, kaliber %3 (oryginał %4)")
-                    .arg(metreText(r->fromM), metreText(r->toM), MillimetreText(r->calibreMm),
-                         MillimetreText(original.OuterDiameterMm()));
+        parts << QStringLiteral("zredukowana z %1 na %2, kaliber %3 (oryginał %4)")
+                     .arg(metreText(r->fromM), metreText(r->toM), MillimetreText(r->calibreMm),
+                          MillimetreText(original.OuterDiameterMm()));
     }
     for (const CentreMark& mark : drawn.centreMarks)
-        text += QStringLiteral(" · ") + centreMarkText(mark);
-    return text;
+        parts << centreMarkText(mark);
+    if (!drawn.title.isEmpty())
+        parts << drawn.title;
+    if (!drawn.source.isEmpty())
+        parts << drawn.source;
+    if (!request.marginNote.isEmpty())
+        parts << request.marginNote;
+    return parts.join(QStringLiteral(" · "));
+}
+
+// The advance of a line of the sheets' typeface in ems, from its file; as
+// an em a character (wider than any of its letters) when it is not there.
+double marginAdvance(const QString& text)
+{
+    QString missing;
+    if (const TrueTypeFont* font = SheetTypefaceFile(missing))
+        return font->TextAdvance(text);
+    return double(text.size());
+}
+
+// The margin text set in `width` mm: its em and its lines. A surface whose
+// font system sets a line wider draws that line a shade smaller.
+void setMargin(SheetLayout& layout, double width)
+{
+    const double advance = marginAdvance(layout.marginText);
+    const double fitting = advance > 0 ? width / advance : marginEmMm;
+    if (fitting >= smallestMarginEmMm) {
+        layout.marginEmMm = std::min(marginEmMm, fitting);
+        layout.marginLines = QStringList{layout.marginText};
+    } else {
+        layout.marginEmMm = smallestMarginEmMm;
+        layout.marginLines = WrapText(layout.marginText, width / smallestMarginEmMm, marginAdvance);
+    }
 }
 
 // One ring of a reduced face, or its centre dot or inner ten, innermost
@@ -243,6 +276,47 @@ double LargestLabelSizeMm(const Face& face, std::size_t zone)
     return fits;
 }
 
+QStringList WrapText(const QString& text, double width, const std::function<double(const QString&)>& advance)
+{
+    QStringList words;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (word == QStringLiteral("·") && !words.isEmpty())
+            words.back() += QStringLiteral(" ·");
+        else
+            words << word;
+    }
+    QStringList lines;
+    QString line;
+    for (QString word : words) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (advance(longer) <= width) {
+            line = longer;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        // A word wider than a line is cut where it must be, at least a
+        // character (a surrogate pair whole) to a line.
+        while (word.size() > 1 && advance(word) > width) {
+            qsizetype cut = 0;
+            while (cut < word.size()) {
+                const qsizetype next = cut + (word[cut].isHighSurrogate() && cut + 1 < word.size() ? 2 : 1);
+                if (cut > 0 && advance(word.left(next)) > width)
+                    break;
+                cut = next;
+            }
+            if (cut >= word.size())
+                break;
+            lines << word.left(cut);
+            word = word.mid(cut);
+        }
+        line = word;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines;
+}
+
 std::optional<Face> Reduced(const Face& face, const Reduction& reduction, QString* refusal)
 {
     const double factor = reduction.toM / reduction.fromM;
@@ -341,7 +415,15 @@ std::variant<SheetLayout, QString> LayOutSheet(const Face& original, const Sheet
     if (request.marks && usable.width() + slackMm < marksWidthMm)
         return QStringLiteral("pasek kontrolny %1 nie mieści się na arkuszu %2; bez znaczników: --no-marks")
             .arg(MillimetreText(checkBarMm), request.paper.name);
-    const QRectF area = facesArea(usable, request.marks);
+    // The margin line takes the lines it needs; the faces what is left.
+    SheetLayout layout;
+    layout.marginText = marginTextFor(face, original, request);
+    double strip = marksStripMm;
+    if (request.marks) {
+        setMargin(layout, usable.width());
+        strip += double(layout.marginLines.size() - 1) * marginLinePitch * layout.marginEmMm;
+    }
+    const QRectF area = facesArea(usable, request.marks, strip);
     const double diameter = face.OuterDiameterMm();
     const int most = area.isValid() ? MostFaces(diameter, area.size()) : 0;
     const QString faceText = QStringLiteral("%1 (%2)").arg(face.name, MillimetreText(diameter));
@@ -367,7 +449,6 @@ std::variant<SheetLayout, QString> LayOutSheet(const Face& original, const Sheet
             .arg(faceText)
             .arg(request.count);
 
-    SheetLayout layout;
     layout.paper = request.paper;
     layout.face = face;
     layout.marks = request.marks;
@@ -385,8 +466,7 @@ std::variant<SheetLayout, QString> LayOutSheet(const Face& original, const Sheet
             layout.centres.emplace_back(left + i * pitch + diameter / 2, top + row * pitch + diameter / 2);
     }
     if (request.marks)
-        layout.marksArea = QRectF(usable.left(), usable.bottom() - marksStripMm, usable.width(), marksStripMm);
-    layout.marginText = marginTextFor(face, original, request);
+        layout.marksArea = QRectF(usable.left(), usable.bottom() - strip, usable.width(), strip);
     return layout;
 }
 

@@ -10,7 +10,9 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -100,6 +102,8 @@ struct SheetRequest {
     // A face that fits nowhere is told which named paper it would fit on;
     // not for a printer's sheet, which is what it is.
     bool suggestPaper = true;
+    // Said at the end of the margin line: the printer's correction.
+    QString marginNote;
 };
 
 struct SheetLayout {
@@ -108,8 +112,26 @@ struct SheetLayout {
     std::vector<QPointF> centres; // of the faces
     bool marks = true;
     QRectF marksArea; // the strip below the faces that holds the marks
-    QString marginText; // names the face, its source, its size, the distance
+    // Names the face, its size, the distance and how the centre mark scores,
+    // then its title and source (and the printer's correction).
+    QString marginText;
+    // The margin text as drawn, its em in mm: one line, shrunk to the
+    // strip's width down to smallestMarginEmMm, or wrapped at that em; the
+    // strip grows by marginLinePitch ems a line.
+    QStringList marginLines;
+    double marginEmMm = 0;
 };
+
+// The margin line's em, the least it shrinks to before it wraps, and the
+// distance between its lines in ems.
+constexpr double marginEmMm = 2.5;
+constexpr double smallestMarginEmMm = 1.8;
+constexpr double marginLinePitch = 1.25;
+
+// `text` broken at its spaces into lines of at most `width` ems, as
+// `advance` measures a line in ems; a word wider than that is broken where
+// it must be. A lone "·" stays at the end of the line before it.
+QStringList WrapText(const QString& text, double width, const std::function<double(const QString&)>& advance);
 
 // The most faces of `diameterMm` that fit in `area` with faceGapMm between
 // them, in a grid; 0 when not even one does.

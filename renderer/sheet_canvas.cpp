@@ -24,8 +24,6 @@ constexpr double tickHeightMm = 3.0;
 constexpr double tickWidthMm = 0.3;
 constexpr double barLabelEmMm = 3.5;
 constexpr double barLabelBaselineMm = 6.2;
-constexpr double marginEmMm = 2.5;
-constexpr double smallestMarginEmMm = 1.2;
 constexpr double marginBaselineFromFootMm = 1.0;
 
 // The innermost zone of some faces is a dot, not a ring.
@@ -78,6 +76,18 @@ void drawFace(const Face& face, QPointF centre, SheetCanvas& canvas)
     }
 }
 
+// `em`, or less where this surface sets `text` wider than `width` at it.
+double fittingEm(const SheetCanvas& canvas, const QString& text, double em, double width)
+{
+    for (int i = 0; i < 8; ++i) {
+        const double set = canvas.TextWidth(text, em);
+        if (set <= width)
+            break;
+        em *= width / set * 0.995;
+    }
+    return em;
+}
+
 void drawMarks(const SheetLayout& layout, SheetCanvas& canvas)
 {
     const QRectF strip = layout.marksArea;
@@ -89,11 +99,20 @@ void drawMarks(const SheetLayout& layout, SheetCanvas& canvas)
     canvas.Text(QPointF(x + checkBarMm + 3, y + barLabelBaselineMm), barLabelEmMm, false, MillimetreText(checkBarMm),
                 dark);
 
-    double em = marginEmMm;
-    const double width = canvas.Advance(layout.marginText) * em;
-    if (width > strip.width())
-        em = std::max(smallestMarginEmMm, em * strip.width() / width);
-    canvas.Text(QPointF(x, strip.bottom() - marginBaselineFromFootMm), em, false, layout.marginText, dark);
+    // The lines as laid out; set a shade narrower where this surface's
+    // typeface runs wider than the layout measured.
+    QStringList lines = layout.marginLines;
+    double em = layout.marginEmMm;
+    if (lines.isEmpty()) {
+        lines = QStringList{layout.marginText};
+        em = marginEmMm;
+    }
+    const double pitch = marginLinePitch * em;
+    double baseline = strip.bottom() - marginBaselineFromFootMm - double(lines.size() - 1) * pitch;
+    for (const QString& line : lines) {
+        canvas.Text(QPointF(x, baseline), fittingEm(canvas, line, em, strip.width()), false, line, dark);
+        baseline += pitch;
+    }
 }
 
 QByteArray number(double value) { return QByteArray::number(value, 'f', 4); }
@@ -147,7 +166,7 @@ void DrawCalibrationSheet(const CalibrationSheet& sheet, SheetCanvas& canvas)
     for (const QString& line : sheet.lines)
         widest = std::max(widest, canvas.Advance(line) * em);
     if (widest > room)
-        em = std::max(smallestMarginEmMm, em * room / widest);
+        em = std::max(smallestCalibrationEmMm, em * room / widest);
     for (qsizetype i = 0; i < sheet.lines.size(); ++i)
         canvas.Text(QPointF(left, c.y() + 22 + double(i) * 2 * em), em, false, sheet.lines[i], dark);
 }

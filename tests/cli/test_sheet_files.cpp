@@ -55,8 +55,8 @@ QImage popplerPage(const QString& pdf, int dotsPerInch)
 }
 
 const QString rifleMargin = QStringLiteral(
-    "issf-10m-air-rifle (ISSF, karabin pneumatyczny 10 m) · ISSF Rule Book, Edition 2017 (second print V1.1), "
-    "General Technical Rules, rule 6.3.4.3 (10 m Air Rifle Target) · średnica zewnętrzna 45,5 mm");
+    "issf-10m-air-rifle · średnica zewnętrzna 45,5 mm · ISSF, karabin pneumatyczny 10 m · ISSF Rule Book, Edition "
+    "2017 (second print V1.1), General Technical Rules, rule 6.3.4.3 (10 m Air Rifle Target)");
 
 QByteArray contents(const QString& path)
 {

@@ -149,6 +149,58 @@ const QByteArray thickLines = R"({"name": "grube-linie", "title": "t", "source":
     "labelSize": 2, "black": 0, "numbered": [],
     "zones": [{"points": 10, "diameter": 10}, {"points": 9, "diameter": 12}, {"points": 8, "diameter": 30}]})";
 
+// The air rifle's face, its source as long as the format allows a source
+// to be, near enough.
+Face longSourceRifle()
+{
+    Face face = builtIn(QStringLiteral("issf-10m-air-rifle"));
+    face.source = QStringLiteral("Przepisy strzeleckie, wydanie próbne, ");
+    while (face.source.size() < 480)
+        face.source += QStringLiteral("przepis %1, ").arg(face.source.size());
+    face.source += QStringLiteral("koniec.");
+    return face;
+}
+
+// A4 as the test queue prints it (tarcza-pdf.ppd: the imageable area
+// 12 18 577.28 829.89 pt of 595.28 x 841.89), in mm from the top-left.
+QRectF testQueueA4()
+{
+    const double mm = 25.4 / 72;
+    return QRectF(QPointF(12 * mm, (841.89 - 829.89) * mm), QPointF(577.28 * mm, (841.89 - 18) * mm));
+}
+
+// That area as the sheet sees it when the queue is corrected by `scale`
+// about the sheet's centre.
+QRectF corrected(const QRectF& area, double scale)
+{
+    const QPointF centre(105, 148.5);
+    return QRectF(centre + (area.topLeft() - centre) / scale, centre + (area.bottomRight() - centre) / scale);
+}
+
+// The paper drawn by `draw` on a painter at `perMm` pixels to the
+// millimetre, as the printed page is drawn, and the columns of it that have
+// ink within the rows from `top` to `bottom` mm: their leftmost and
+// rightmost, in mm.
+std::pair<double, double> inkAcross(double widthMm, double top, double bottom, double perMm,
+                                    const std::function<void(renderer::SheetCanvas&)>& draw)
+{
+    QImage picture(int(std::ceil(widthMm * perMm)), int(std::ceil((bottom - top) * perMm)), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        renderer::PainterSheetCanvas canvas(painter, perMm, perMm, QPointF(0, -top * perMm));
+        draw(canvas);
+    }
+    int left = picture.width(), right = -1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 250) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return {left / perMm, (right + 1) / perMm};
+}
+
 } // namespace
 
 class SheetTest : public QObject {
@@ -567,6 +619,101 @@ private slots:
         // the black's edge at 56.2 mm leaves the wider part outside it.
         QCOMPARE(band.inner, 56.2);
         QCOMPARE(band.outer, 60.95);
+    }
+
+    // The margin line stays inside the usable area, on the printed page as
+    // in the files: it shrinks to a legible size and then wraps, the strip
+    // grows by the lines it takes, and no face reaches into it. Nothing of
+    // it is lost, and the facts a shooter needs come first.
+    void marginLineStaysOnTheSheet_data()
+    {
+        QTest::addColumn<QString>("face"); // "long source": the air rifle with a source of 490 characters
+        QTest::addColumn<QRectF>("usable"); // empty: a file's, the paper less 5 mm
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("reduced"); // 10:5, calibre 4.5
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<int>("lines"); // 0: more than one
+        const QString correction = QStringLiteral("korekta drukarki tarcza: X ×1,1111, Y ×1,1111");
+        QTest::newRow("12 air rifle on A4") << "issf-10m-air-rifle" << QRectF() << 12 << false << "" << 1;
+        QTest::newRow("20 air rifle on the test queue's A4")
+            << "issf-10m-air-rifle" << testQueueA4() << 20 << false << "" << 1;
+        QTest::newRow("12 air rifle on A4, corrected for 90 x 90")
+            << "issf-10m-air-rifle" << corrected(testQueueA4(), 100.0 / 90) << 12 << false << correction << 0;
+        QTest::newRow("20 reduced air rifle, corrected for 90 x 90")
+            << "issf-10m-air-rifle" << corrected(testQueueA4(), 100.0 / 90) << 20 << true << correction << 0;
+        QTest::newRow("source of 490 characters") << "long source" << QRectF() << 1 << true << "" << 0;
+        QTest::newRow("source of 490 characters, printed")
+            << "long source" << corrected(testQueueA4(), 100.0 / 90) << 12 << false << correction << 0;
+    }
+    void marginLineStaysOnTheSheet()
+    {
+        QFETCH(QString, face);
+        QFETCH(QRectF, usable);
+        QFETCH(int, count);
+        QFETCH(bool, reduced);
+        QFETCH(QString, note);
+        QFETCH(int, lines);
+        const Face original = face == QLatin1String("long source") ? longSourceRifle() : builtIn(face);
+        QCOMPARE(original.source.size() >= 480, face == QLatin1String("long source"));
+        renderer::SheetRequest request;
+        request.paper = renderer::NamedPapers()[1];
+        request.usableMm = usable;
+        request.count = count;
+        request.marginNote = note;
+        if (reduced)
+            request.reduction = renderer::Reduction{10, 5, 4.5};
+        const auto laidOut = renderer::LayOutSheet(original, request);
+        QVERIFY2(std::holds_alternative<SheetLayout>(laidOut), qPrintable(refusalOf(laidOut)));
+        const SheetLayout& layout = std::get<SheetLayout>(laidOut);
+        const QRectF area = usable.isEmpty() ? QRectF(5, 5, 200, 287) : usable;
+        if (lines > 0) {
+            QCOMPARE(int(layout.marginLines.size()), lines);
+            QCOMPARE(layout.marksArea.height(), 12.0); // as the strip always was
+        } else {
+            QVERIFY(layout.marginLines.size() > 1);
+        }
+
+        RecordingCanvas canvas;
+        renderer::DrawSheet(layout, canvas);
+        QString drawn;
+        for (const RecordingCanvas::Box& text : canvas.texts) {
+            QVERIFY2(area.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(text.box),
+                     qPrintable(QStringLiteral("'%1' at %2..%3 x %4..%5 mm")
+                                    .arg(text.text)
+                                    .arg(text.box.left())
+                                    .arg(text.box.right())
+                                    .arg(text.box.top())
+                                    .arg(text.box.bottom())));
+            if (text.text == QLatin1String("100 mm") || text.text.size() <= 2)
+                continue; // the bar's label and the faces' numbers
+            QVERIFY(layout.marksArea.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(text.box));
+            QVERIFY(text.em >= renderer::smallestMarginEmMm - 1e-9);
+            drawn += text.text;
+        }
+        // No face reaches into the marks.
+        const double r = layout.face.OuterDiameterMm() / 2;
+        for (const QPointF& c : layout.centres)
+            QVERIFY(!QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r).intersects(layout.marksArea));
+        // All of it is there, in its order: the face, its size, the
+        // reduction, then the title and the source, then the printer.
+        QString whole = layout.marginText;
+        QCOMPARE(drawn.remove(QLatin1Char(' ')), whole.remove(QLatin1Char(' ')));
+        const QString& text = layout.marginText;
+        QVERIFY(text.startsWith(original.name + QStringLiteral(" · średnica zewnętrzna ")));
+        const qsizetype source = text.indexOf(original.source);
+        QVERIFY(source > text.indexOf(original.title));
+        if (reduced)
+            QVERIFY(text.indexOf(QStringLiteral("10: środek przestrzeliny")) < text.indexOf(original.title));
+        if (!note.isEmpty())
+            QVERIFY(text.endsWith(QStringLiteral(" · ") + note));
+
+        // Painted as the test queue prints it, at 600 dpi, no ink beyond
+        // the area's edges across the marks' rows.
+        const auto [left, right] =
+            inkAcross(210, layout.marksArea.top(), layout.marksArea.bottom(), 600 / 25.4,
+                      [&](renderer::SheetCanvas& painter) { renderer::DrawSheet(layout, painter); });
+        QVERIFY2(left >= area.left() - 0.05 && right <= area.right() + 0.05,
+                 qPrintable(QStringLiteral("ink from %1 to %2 mm").arg(left).arg(right)));
     }
 };
 
