@@ -161,14 +161,22 @@ void DrawCalibrationSheet(const CalibrationSheet& sheet, SheetCanvas& canvas)
     canvas.Text(QPointF(c.x() + 5, c.y() + clear + checkBarMm), barLabelEmMm, false,
                 MillimetreText(checkBarMm) + QStringLiteral(" (Y)"), dark);
 
+    // The texts shrink to the room beside the Y bar, down to a legible
+    // size, and wrap there when that is not enough.
     const double left = c.x() + 15, room = sheet.usableMm.right() - left;
     double em = barLabelEmMm, widest = 0;
     for (const QString& line : sheet.lines)
         widest = std::max(widest, canvas.Advance(line) * em);
     if (widest > room)
         em = std::max(smallestCalibrationEmMm, em * room / widest);
-    for (qsizetype i = 0; i < sheet.lines.size(); ++i)
-        canvas.Text(QPointF(left, c.y() + 22 + double(i) * 2 * em), em, false, sheet.lines[i], dark);
+    QStringList lines;
+    for (const QString& line : sheet.lines)
+        lines << (canvas.Advance(line) * em <= room
+                      ? QStringList{line}
+                      : WrapText(line, room / em, [&](const QString& text) { return canvas.Advance(text); }));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        canvas.Text(QPointF(left, c.y() + 22 + double(i) * 2 * em), fittingEm(canvas, lines[i], em, room), false,
+                    lines[i], dark);
 }
 
 SvgSheetCanvas::SvgSheetCanvas(double widthMm, double heightMm, const TrueTypeFont& font)

@@ -1,5 +1,6 @@
 // Faces at true size: the built-in faces drawn at their published diameters,
 // sheets that fit or are refused, and faces reduced for a shorter distance.
+#include "renderer/calibration_sheet.h"
 #include "renderer/face.h"
 #include "renderer/painter_sheet_canvas.h"
 #include "renderer/sheet.h"
@@ -21,6 +22,7 @@ using renderer::Face;
 using renderer::SheetLayout;
 
 Q_DECLARE_METATYPE(renderer::Reduction)
+Q_DECLARE_METATYPE(renderer::Paper)
 
 namespace {
 
@@ -713,6 +715,49 @@ private slots:
             inkAcross(210, layout.marksArea.top(), layout.marksArea.bottom(), 600 / 25.4,
                       [&](renderer::SheetCanvas& painter) { renderer::DrawSheet(layout, painter); });
         QVERIFY2(left >= area.left() - 0.05 && right <= area.right() + 0.05,
+                 qPrintable(QStringLiteral("ink from %1 to %2 mm").arg(left).arg(right)));
+    }
+
+    // The calibration sheet's texts stay on its paper, beside the bars:
+    // on the smallest paper it takes, with the longest of queue names, as
+    // a file and on the test queue's printable area.
+    void calibrationTextsStayOnThePaper_data()
+    {
+        QTest::addColumn<renderer::Paper>("paper");
+        QTest::addColumn<QRectF>("usable");
+        QTest::addColumn<QString>("printer");
+        const renderer::Paper smallest{QStringLiteral("130x150mm"), 130, 150};
+        const QString longQueue = QStringLiteral("Kolejka %1, 600x600 dpi, arkusz A4").arg(QString(100, u'W'));
+        QTest::newRow("130x150mm file") << smallest << QRectF() << "";
+        QTest::newRow("130x150mm, a long queue name") << smallest << QRectF() << longQueue;
+        QTest::newRow("A4 of the test queue, a long queue name")
+            << renderer::NamedPapers()[1] << testQueueA4() << longQueue;
+    }
+    void calibrationTextsStayOnThePaper()
+    {
+        QFETCH(renderer::Paper, paper);
+        QFETCH(QRectF, usable);
+        QFETCH(QString, printer);
+        const auto laidOut = renderer::LayOutCalibrationSheet(paper, usable, printer);
+        QVERIFY2(std::holds_alternative<renderer::CalibrationSheet>(laidOut), qPrintable(refusalOf(laidOut)));
+        const auto& sheet = std::get<renderer::CalibrationSheet>(laidOut);
+        RecordingCanvas canvas;
+        renderer::DrawCalibrationSheet(sheet, canvas);
+        QString drawn;
+        for (const RecordingCanvas::Box& text : canvas.texts) {
+            QVERIFY2(sheet.usableMm.contains(text.box), qPrintable(text.text));
+            QVERIFY2(text.em >= renderer::smallestCalibrationEmMm - 1e-9, qPrintable(text.text));
+            for (const auto& [bar, colour] : canvas.rectangles)
+                QVERIFY2(bar.width() >= paper.widthMm || !bar.intersects(text.box), qPrintable(text.text));
+            if (!text.text.startsWith(QStringLiteral("100 mm")))
+                drawn += text.text;
+        }
+        QString whole = sheet.lines.join(QString());
+        QCOMPARE(drawn.remove(QLatin1Char(' ')), whole.remove(QLatin1Char(' ')));
+        const auto [left, right] =
+            inkAcross(paper.widthMm, sheet.usableMm.top(), sheet.usableMm.bottom(), 600 / 25.4,
+                      [&](renderer::SheetCanvas& painter) { renderer::DrawCalibrationSheet(sheet, painter); });
+        QVERIFY2(left >= sheet.usableMm.left() - 0.05 && right <= sheet.usableMm.right() + 0.05,
                  qPrintable(QStringLiteral("ink from %1 to %2 mm").arg(left).arg(right)));
     }
 };
