@@ -169,13 +169,13 @@ int printSheet(TPrinter& printer, const RenderOptions& o, QString& error)
     if (!StoredCalibration(queue, calibration, error))
         return 1;
     const PagePlacement placement(*page, calibration.value_or(Calibration{}));
-    const SheetPlace place{queuePaper(*page, queue), placement.usableMm};
+    // The correction is said on the margin line, which is laid out with it.
+    const SheetPlace place{
+        queuePaper(*page, queue), placement.usableMm,
+        calibration ? QStringLiteral("korekta drukarki %1: %2").arg(queue, CorrectionText(*calibration)) : QString()};
     renderer::SheetLayout layout;
     if (const int code = LaySheet(*o.sheet, layout, error, &place); code != 0)
         return code;
-    if (calibration)
-        layout.marginText +=
-            QStringLiteral(" · korekta drukarki %1: %2").arg(platform::Shown(queue), CorrectionText(*calibration));
     printer.Title = renderer::FaceJobTitle(layout.face.name, printer.Copies());
     const QImage picture =
         pagePicture(*page, placement, [&](renderer::SheetCanvas& canvas) { renderer::DrawSheet(layout, canvas); });

@@ -44,6 +44,7 @@ int LaySheet(const SheetOptions& s, renderer::SheetLayout& layout, QString& erro
     if (place) {
         request.paper = place->paper;
         request.usableMm = place->usableMm;
+        request.marginNote = place->marginNote;
         request.suggestPaper = false;
     }
     auto laidOut = renderer::LayOutSheet(*face, request);

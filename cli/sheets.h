@@ -17,6 +17,7 @@ namespace cli {
 struct SheetPlace {
     renderer::Paper paper;
     QRectF usableMm;
+    QString marginNote; // what the printer adds to the margin line
 };
 
 // Reads the face the options name and lays out their sheet, on the options'

@@ -24,6 +24,9 @@ struct CalibrationSheet {
 constexpr double calibrationInsetMm = 5.0;
 constexpr double calibrationWidthMm = 2 * calibrationInsetMm + checkBarMm + 10.0;
 constexpr double calibrationHeightMm = 2 * calibrationInsetMm + checkBarMm + 20.0;
+// The texts beside the bars shrink to fit the room down to this em, and
+// wrap there.
+constexpr double smallestCalibrationEmMm = 1.2;
 
 // The sheet on `paper`, its bars from the corner of `usableMm` (the paper
 // less fileMarginMm on every edge when empty). `printer` names the printer

@@ -21,6 +21,16 @@ struct Zone {
     bool operator==(const Zone&) const = default;
 };
 
+// A zone too small to draw at the distance a face is reduced for: the face
+// shows a mark at its centre instead, and the zone scores a shot whose hole
+// has its centre at most `withinMm` from the face's centre.
+struct CentreMark {
+    int points = 0;
+    bool innerTen = false; // the inner ten rather than the zone of `points`
+    double withinMm = 0;
+    bool operator==(const CentreMark&) const = default;
+};
+
 struct Face {
     // The face's name, as given on the command line ("issf-10m-air-rifle").
     QString name;
@@ -46,6 +56,9 @@ struct Face {
     // Whether the innermost zone is a light dot inside the black rather than
     // a ring (the air rifle's ten).
     bool centreDot = false;
+    // The zones (and the inner ten) drawn as the centre mark, innermost
+    // first; only a reduced face has any. They are not in `zones`.
+    std::vector<CentreMark> centreMarks;
 
     // The outer ring's diameter: the size of the face.
     double OuterDiameterMm() const { return zones.empty() ? 0 : zones.back().diameterMm; }

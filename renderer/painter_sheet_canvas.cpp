@@ -115,9 +115,7 @@ void PainterSheetCanvas::Text(QPointF baseline, double emMm, bool centred, const
 {
     // A face's numbers all share one size: the font is made once for it.
     if (emMm != fontEm_) {
-        QFont font = sheetFont();
-        // Points are 1/72 of the device's inch, which is unitsPerMm x 25.4 units.
-        font.setPointSizeF(emMm * scale_ * 72.0 / painter_.device()->logicalDpiY());
+        const QFont font = fontAt(emMm);
         painter_.setFont(font);
         metrics_.emplace(font, painter_.device());
         fontEm_ = emMm;
@@ -136,6 +134,21 @@ void PainterSheetCanvas::Text(QPointF baseline, double emMm, bool centred, const
     painter_.scale(widening, 1);
     painter_.drawText(QPointF(centred ? -metrics_->horizontalAdvance(text) / 2 : 0.0, 0.0), text);
     painter_.restore();
+}
+
+QFont PainterSheetCanvas::fontAt(double emMm) const
+{
+    QFont font = sheetFont();
+    // Points are 1/72 of the device's inch, which is unitsPerMm x 25.4 units.
+    font.setPointSizeF(emMm * scale_ * 72.0 / painter_.device()->logicalDpiY());
+    return font;
+}
+
+double PainterSheetCanvas::TextWidth(const QString& text, double emMm) const
+{
+    // As Text sets it: the font at its size on the device, widened by
+    // across / down, which in the sheet's millimetres across cancels out.
+    return QFontMetricsF(fontAt(emMm), painter_.device()).horizontalAdvance(text) / scale_;
 }
 
 double PainterSheetCanvas::CapHeight() const

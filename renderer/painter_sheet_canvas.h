@@ -3,6 +3,7 @@
 
 #include "renderer/sheet_canvas.h"
 
+#include <QFont>
 #include <QFontMetricsF>
 
 #include <optional>
@@ -27,9 +28,11 @@ public:
     void Text(QPointF baseline, double emMm, bool centred, const QString& text, QRgb colour) override;
     double CapHeight() const override;
     double Advance(const QString& text) const override;
+    double TextWidth(const QString& text, double emMm) const override;
 
 private:
     QPointF map(QPointF mm) const;
+    QFont fontAt(double emMm) const;
 
     QPainter& painter_;
     double scale_; // down

@@ -1,6 +1,8 @@
 #include "renderer/sheet.h"
 
 #include "platform/base/messagetext.h"
+#include "renderer/sheet_canvas.h"
+#include "renderer/truetype.h"
 
 #include <QLocale>
 
@@ -35,12 +37,13 @@ QRectF usableArea(const SheetRequest& request)
                   request.paper.heightMm - 2 * fileMarginMm);
 }
 
-// The part of the usable area that faces may take.
-QRectF facesArea(const QRectF& usable, bool marks)
+// The part of the usable area that faces may take, above a strip of marks
+// `strip` high.
+QRectF facesArea(const QRectF& usable, bool marks, double strip = marksStripMm)
 {
     QRectF area = usable;
     if (marks)
-        area.setBottom(area.bottom() - marksStripMm);
+        area.setBottom(area.bottom() - strip);
     return area;
 }
 
@@ -52,20 +55,152 @@ QString sizeText(double widthMm, double heightMm)
 
 QString metreText(double m) { return QLocale(QLocale::Polish).toString(m, 'g', 6) + QStringLiteral(" m"); }
 
+QString metreOption(double m) { return QString::number(m, 'g', 6); }
+
+// How a centre mark scores, in the margin line.
+QString centreMarkText(const CentreMark& mark)
+{
+    return QStringLiteral("%1: środek przestrzeliny najwyżej %2 od środka tarczy")
+        .arg(mark.innerTen ? QStringLiteral("wewnętrzna dziesiątka") : QString::number(mark.points),
+             MillimetreText(mark.withinMm));
+}
+
+// The facts a shooter needs first (the face, its size, the distance, how
+// the centre mark scores), then what it is and where it comes from, and
+// what the printer adds.
 QString marginTextFor(const Face& drawn, const Face& original, const SheetRequest& request)
 {
-    QString text = drawn.name;
-    if (!drawn.title.isEmpty())
-        text += QStringLiteral(" (") + drawn.title + QLatin1Char(')');
-    if (!drawn.source.isEmpty())
-        text += QStringLiteral(" · ") + drawn.source;
-    text += QStringLiteral(" · średnica zewnętrzna ") + MillimetreText(drawn.OuterDiameterMm());
+    QStringList parts{drawn.name, QStringLiteral("średnica zewnętrzna ") + MillimetreText(drawn.OuterDiameterMm())};
     if (const auto& r = request.reduction) {
-        text += QStringLiteral(" · zredukowana z %1 na %2, kaliber %3 (oryginał %4)")
-                    .arg(metreText(r->fromM), metreText(r->toM), MillimetreText(r->calibreMm),
-                         MillimetreText(original.OuterDiameterMm()));
+        parts << QStringLiteral("zredukowana z %1 na %2, kaliber %3 (oryginał %4)")
+                     .arg(metreText(r->fromM), metreText(r->toM), MillimetreText(r->calibreMm),
+                          MillimetreText(original.OuterDiameterMm()));
     }
-    return text;
+    for (const CentreMark& mark : drawn.centreMarks)
+        parts << centreMarkText(mark);
+    if (!drawn.title.isEmpty())
+        parts << drawn.title;
+    if (!drawn.source.isEmpty())
+        parts << drawn.source;
+    if (!request.marginNote.isEmpty())
+        parts << request.marginNote;
+    return parts.join(QStringLiteral(" · "));
+}
+
+// The advance of a line of the sheets' typeface in ems, from its file; as
+// an em a character (wider than any of its letters) when it is not there.
+double marginAdvance(const QString& text)
+{
+    QString missing;
+    if (const TrueTypeFont* font = SheetTypefaceFile(missing))
+        return font->TextAdvance(text);
+    return double(text.size());
+}
+
+// The margin text set in `width` mm: its em and its lines. A surface whose
+// font system sets a line wider draws that line a shade smaller.
+void setMargin(SheetLayout& layout, double width)
+{
+    const double advance = marginAdvance(layout.marginText);
+    const double fitting = advance > 0 ? width / advance : marginEmMm;
+    if (fitting >= smallestMarginEmMm) {
+        layout.marginEmMm = std::min(marginEmMm, fitting);
+        layout.marginLines = QStringList{layout.marginText};
+    } else {
+        layout.marginEmMm = smallestMarginEmMm;
+        layout.marginLines = WrapText(layout.marginText, width / smallestMarginEmMm, marginAdvance);
+    }
+}
+
+// One ring of a reduced face, or its centre dot or inner ten, innermost
+// first.
+struct Ring {
+    double diameterMm = 0; // unreduced
+    int points = 0;
+    bool innerTen = false, dot = false;
+};
+
+std::vector<Ring> ringsOf(const Face& face)
+{
+    std::vector<Ring> rings;
+    if (face.innerTenMm)
+        rings.push_back({*face.innerTenMm, face.zones.front().points, true, false});
+    for (std::size_t i = 0; i < face.zones.size(); ++i)
+        rings.push_back({face.zones[i].diameterMm, face.zones[i].points, false, i == 0 && face.centreDot});
+    return rings;
+}
+
+QString ringName(const Ring& ring)
+{
+    return ring.innerTen ? QStringLiteral("wewnętrznej dziesiątki") : QString::number(ring.points);
+}
+
+// A face reduced by `factor`: which rings are drawn and which become the
+// centre mark, and the innermost two drawn ring lines that come too close.
+struct Plan {
+    std::vector<double> diameters; // reduced, of ringsOf(face)
+    std::size_t firstDrawn = 0; // rings before it are the centre mark
+    std::optional<std::size_t> tooClose; // this ring and the one inside it
+    double gapMm = 0; // between those two
+    bool Drawable() const { return !tooClose && firstDrawn < diameters.size(); }
+};
+
+Plan planFor(const Face& face, const std::vector<Ring>& rings, double factor, double calibre)
+{
+    constexpr double slack = 1e-9;
+    const double w = face.lineWidthMm;
+    Plan plan;
+    for (const Ring& ring : rings)
+        plan.diameters.push_back((ring.diameterMm + calibre) * factor - calibre);
+    // Inside out, each ring that cannot be drawn joins the centre mark,
+    // until the first that can; those outside it are all drawn.
+    while (plan.firstDrawn < rings.size()) {
+        const double d = plan.diameters[plan.firstDrawn];
+        const bool drawable = rings[plan.firstDrawn].dot
+                                  ? plan.firstDrawn == 0 && d + slack >= smallestDotMm
+                                  : d / 2 - w + slack >= (plan.firstDrawn > 0 ? centreMarkReachMm : 0.0) + ringGapMm;
+        if (drawable)
+            break;
+        ++plan.firstDrawn;
+    }
+    for (std::size_t i = plan.firstDrawn + 1; i < rings.size(); ++i) {
+        const double gap = plan.diameters[i] / 2 - w - plan.diameters[i - 1] / 2;
+        if (gap + slack < ringGapMm) {
+            plan.tooClose = i;
+            plan.gapMm = gap;
+            break;
+        }
+    }
+    return plan;
+}
+
+// The nearest distance beyond `reduction.toM` (to a centimetre, at most
+// 10000 m) at which the face reduced from `reduction.fromM` can be drawn.
+// A plan changes only where a ring starts to be drawn or two lines come
+// ringGapMm apart: those are the distances tried.
+std::optional<double> nearestDrawable(const Face& face, const std::vector<Ring>& rings, const Reduction& reduction)
+{
+    const double c = reduction.calibreMm, w = face.lineWidthMm;
+    std::vector<double> factors;
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+        const double d = rings[i].diameterMm + c;
+        factors.push_back((smallestDotMm + c) / d);
+        factors.push_back((2 * (w + ringGapMm) + c) / d);
+        factors.push_back((2 * (w + centreMarkReachMm + ringGapMm) + c) / d);
+        if (i > 0)
+            factors.push_back(2 * (w + ringGapMm) / (rings[i].diameterMm - rings[i - 1].diameterMm));
+    }
+    std::vector<double> distances;
+    for (const double f : factors) {
+        const double to = std::ceil(f * reduction.fromM * 100 - 1e-6) / 100;
+        if (to > reduction.toM && to <= 10000)
+            distances.push_back(to);
+    }
+    std::sort(distances.begin(), distances.end());
+    for (const double to : distances)
+        if (planFor(face, rings, to / reduction.fromM, c).Drawable())
+            return to;
+    return std::nullopt;
 }
 
 } // namespace
@@ -92,33 +227,167 @@ QString MillimetreText(double mm)
     return text + QStringLiteral(" mm");
 }
 
-std::optional<Face> Reduced(const Face& face, const Reduction& reduction)
+LabelBand LabelBandOf(const Face& face, std::size_t zone)
+{
+    const double black = face.blackDiameterMm / 2;
+    LabelBand band;
+    band.outer = face.zones[zone].diameterMm / 2 - face.lineWidthMm;
+    band.inner = zone == 0 ? (face.centreMarks.empty() ? 0.0 : centreMarkReachMm) : face.zones[zone - 1].diameterMm / 2;
+    // A band that the black area's edge crosses (the 50 m rifle's 3)
+    // carries its number in the wider of its two parts.
+    if (black > band.inner && black < band.outer) {
+        if (black - band.inner > band.outer - black)
+            band.outer = black;
+        else
+            band.inner = black;
+    }
+    return band;
+}
+
+bool LabelFitsBand(const Face& face, std::size_t zone, double labelSizeMm)
+{
+    if (zone >= face.zones.size() || !(labelSizeMm > 0))
+        return false;
+    const LabelBand band = LabelBandOf(face, zone);
+    const double middle = (band.inner + band.outer) / 2;
+    const double high = labelSizeMm * labelBoxHeight;
+    const double wide = labelSizeMm * digitWidth * double(QString::number(face.zones[zone].points).size());
+    // On the horizontal axis the number's width lies along the radius, on
+    // the vertical one its height; its outer corners reach the farthest.
+    for (const auto& [along, across] : {std::pair{wide, high}, std::pair{high, wide}}) {
+        if (middle - along / 2 < band.inner + labelClearanceMm)
+            return false;
+        if (std::hypot(middle + along / 2, across / 2) > band.outer - labelClearanceMm)
+            return false;
+    }
+    return true;
+}
+
+double LargestLabelSizeMm(const Face& face, std::size_t zone)
+{
+    if (zone >= face.zones.size())
+        return 0;
+    double fits = 0, fails = face.zones[zone].diameterMm;
+    if (LabelFitsBand(face, zone, fails))
+        return fails;
+    for (int i = 0; i < 60; ++i) {
+        const double size = (fits + fails) / 2;
+        (LabelFitsBand(face, zone, size) ? fits : fails) = size;
+    }
+    return fits;
+}
+
+QStringList WrapText(const QString& text, double width, const std::function<double(const QString&)>& advance)
+{
+    QStringList words;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (word == QStringLiteral("·") && !words.isEmpty())
+            words.back() += QStringLiteral(" ·");
+        else
+            words << word;
+    }
+    QStringList lines;
+    QString line;
+    for (QString word : words) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (advance(longer) <= width) {
+            line = longer;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        // A word wider than a line is cut where it must be, at least a
+        // character (a surrogate pair whole) to a line.
+        while (word.size() > 1 && advance(word) > width) {
+            qsizetype cut = 0;
+            while (cut < word.size()) {
+                const qsizetype next = cut + (word[cut].isHighSurrogate() && cut + 1 < word.size() ? 2 : 1);
+                if (cut > 0 && advance(word.left(next)) > width)
+                    break;
+                cut = next;
+            }
+            if (cut >= word.size())
+                break;
+            lines << word.left(cut);
+            word = word.mid(cut);
+        }
+        line = word;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines;
+}
+
+std::optional<Face> Reduced(const Face& face, const Reduction& reduction, QString* refusal)
 {
     const double factor = reduction.toM / reduction.fromM;
     const double c = reduction.calibreMm;
     const auto reduce = [&](double d) { return (d + c) * factor - c; };
+    const std::vector<Ring> rings = ringsOf(face);
+    const Plan plan = planFor(face, rings, factor, c);
+    if (!plan.Drawable()) {
+        if (refusal) {
+            const QString reduced =
+                QStringLiteral("tarcza %1 zredukowana z %2 na %3 przy kalibrze %4")
+                    .arg(face.name, metreText(reduction.fromM), metreText(reduction.toM), MillimetreText(c));
+            if (plan.tooClose) {
+                const std::size_t i = *plan.tooClose;
+                *refusal =
+                    QStringLiteral("%1: linie pierścieni %2 i %3 zlewają się (odstęp %4, potrzeba co najmniej %5)")
+                        .arg(reduced, ringName(rings[i - 1]), ringName(rings[i]),
+                             MillimetreText(std::max(0.0, plan.gapMm)), MillimetreText(ringGapMm));
+            } else {
+                *refusal = QStringLiteral("%1 nie ma ani jednego pierścienia, który da się narysować").arg(reduced);
+            }
+            if (const std::optional<double> to = nearestDrawable(face, rings, reduction))
+                *refusal +=
+                    QStringLiteral("; najbliższa odległość, na której da się ją narysować: %1 (--distance %2:%3)")
+                        .arg(metreText(*to), metreOption(reduction.fromM), metreOption(*to));
+        }
+        return std::nullopt;
+    }
     Face reduced = face;
     reduced.zones.clear();
-    for (const Zone& zone : face.zones) {
-        const double d = reduce(zone.diameterMm);
-        if (d > 0)
-            reduced.zones.push_back({zone.points, d});
+    reduced.innerTenMm.reset();
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+        const double d = plan.diameters[i];
+        if (i < plan.firstDrawn)
+            reduced.centreMarks.push_back({rings[i].points, rings[i].innerTen, (d + c) / 2});
+        else if (rings[i].innerTen)
+            reduced.innerTenMm = d;
+        else
+            reduced.zones.push_back({rings[i].points, d});
     }
-    if (reduced.zones.empty())
-        return std::nullopt;
     // A dot that is gone leaves a ring at the centre, not another dot.
     if (reduced.zones.front().points != face.zones.front().points)
         reduced.centreDot = false;
     reduced.blackDiameterMm = std::max(0.0, reduce(face.blackDiameterMm));
-    if (face.innerTenMm) {
-        const double d = reduce(*face.innerTenMm);
-        reduced.innerTenMm = d > 0 ? std::optional<double>(d) : std::nullopt;
-    }
     std::erase_if(reduced.numberedRings, [&](int points) {
         return std::none_of(reduced.zones.begin(), reduced.zones.end(),
                             [&](const Zone& zone) { return zone.points == points; });
     });
-    reduced.labelSizeMm = face.labelSizeMm * factor;
+
+    // The numbers scale with the face, and shrink to the narrowest band that
+    // takes them legibly; a band too narrow for that goes without.
+    double labelSize = face.labelSizeMm * factor;
+    std::vector<int> numbered;
+    for (std::size_t i = 0; i < reduced.zones.size(); ++i) {
+        const int points = reduced.zones[i].points;
+        if (std::find(reduced.numberedRings.begin(), reduced.numberedRings.end(), points) ==
+            reduced.numberedRings.end())
+            continue;
+        const double largest = LargestLabelSizeMm(reduced, i);
+        if (largest < smallestLabelMm)
+            continue;
+        labelSize = std::min(labelSize, largest);
+        numbered.push_back(points);
+    }
+    if (labelSize < smallestLabelMm)
+        numbered.clear();
+    // In the face's own order.
+    std::erase_if(reduced.numberedRings,
+                  [&](int points) { return std::find(numbered.begin(), numbered.end(), points) == numbered.end(); });
+    reduced.labelSizeMm = labelSize;
     return reduced;
 }
 
@@ -133,7 +402,10 @@ std::variant<SheetLayout, QString> LayOutSheet(const Face& original, const Sheet
 {
     Face face = original;
     if (request.reduction) {
-        const auto reduced = Reduced(original, *request.reduction);
+        QString refusal;
+        const auto reduced = Reduced(original, *request.reduction, &refusal);
+        if (!reduced && !refusal.isEmpty())
+            return refusal;
         if (!reduced)
             return QStringLiteral("tarcza %1 zredukowana z %2 na %3 przy kalibrze %4 nie ma ani jednego pierścienia")
                 .arg(original.name, metreText(request.reduction->fromM), metreText(request.reduction->toM),
@@ -144,7 +416,15 @@ std::variant<SheetLayout, QString> LayOutSheet(const Face& original, const Sheet
     if (request.marks && usable.width() + slackMm < marksWidthMm)
         return QStringLiteral("pasek kontrolny %1 nie mieści się na arkuszu %2; bez znaczników: --no-marks")
             .arg(MillimetreText(checkBarMm), request.paper.name);
-    const QRectF area = facesArea(usable, request.marks);
+    // The margin line takes the lines it needs; the faces what is left.
+    SheetLayout layout;
+    layout.marginText = marginTextFor(face, original, request);
+    double strip = marksStripMm;
+    if (request.marks) {
+        setMargin(layout, usable.width());
+        strip += double(layout.marginLines.size() - 1) * marginLinePitch * layout.marginEmMm;
+    }
+    const QRectF area = facesArea(usable, request.marks, strip);
     const double diameter = face.OuterDiameterMm();
     const int most = area.isValid() ? MostFaces(diameter, area.size()) : 0;
     const QString faceText = QStringLiteral("%1 (%2)").arg(face.name, MillimetreText(diameter));
@@ -172,7 +452,6 @@ std::variant<SheetLayout, QString> LayOutSheet(const Face& original, const Sheet
                  faceText)
             .arg(request.count);
 
-    SheetLayout layout;
     layout.paper = request.paper;
     layout.face = face;
     layout.marks = request.marks;
@@ -190,8 +469,7 @@ std::variant<SheetLayout, QString> LayOutSheet(const Face& original, const Sheet
             layout.centres.emplace_back(left + i * pitch + diameter / 2, top + row * pitch + diameter / 2);
     }
     if (request.marks)
-        layout.marksArea = QRectF(usable.left(), usable.bottom() - marksStripMm, usable.width(), marksStripMm);
-    layout.marginText = marginTextFor(face, original, request);
+        layout.marksArea = QRectF(usable.left(), usable.bottom() - strip, usable.width(), strip);
     return layout;
 }
 

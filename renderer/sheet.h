@@ -10,7 +10,9 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -41,11 +43,53 @@ struct Reduction {
     bool operator==(const Reduction&) const = default;
 };
 
+// What a reduced face keeps drawable. Neighbouring ring lines keep at least
+// ringGapMm clear between them; a zone too small to draw as a ring with that
+// clear inside it (a dot: smaller than smallestDotMm) is drawn as the centre
+// mark, a cross reaching centreMarkReachMm from the centre along each axis,
+// its arms centreMarkArmMm thick.
+constexpr double ringGapMm = 0.2;
+constexpr double smallestDotMm = 0.3;
+constexpr double centreMarkReachMm = 0.5;
+constexpr double centreMarkArmMm = 0.2;
+
 // `face` reduced: its zones, black area and inner ten by the formula, its
-// numbers scaled with it; the lines keep their width. Zones whose diameter
-// falls to zero or below (smaller than the hole itself) are left out, and
-// their numbers with them. Empty when nothing of the face is left.
-std::optional<Face> Reduced(const Face& face, const Reduction& reduction);
+// numbers scaled with it; the lines keep their width. Zones (and the inner
+// ten) that are too small to draw become the face's centre marks, with the
+// distance from the centre that scores them. Its numbers shrink to fit their
+// bands (LargestLabelSizeMm); a ring whose band takes none of at least
+// smallestLabelMm loses them. Empty, with `refusal` (when given) saying why
+// in Polish, when two ring lines would come closer than ringGapMm or no ring
+// is left; the message names the nearest distance at which the face can be
+// drawn.
+std::optional<Face> Reduced(const Face& face, const Reduction& reduction, QString* refusal = nullptr);
+
+// The numbers of a face: digits `labelSizeMm` high (the typeface's cap
+// height), centred on the middle of their band on the four axes. Their box
+// is labelBoxHeight times that high, for the round digits' overshoot, and
+// digitWidth times that wide a digit (the advance of DejaVu Sans's digits);
+// it keeps labelClearanceMm from the lines on either side.
+constexpr double labelBoxHeight = 1.04;
+constexpr double digitWidth = 1303.0 / 1493.0;
+constexpr double labelClearanceMm = 0.1;
+constexpr double smallestLabelMm = 0.6;
+
+// The band zone `zone`'s numbers stand in, as radii from the face's centre:
+// from the outer edge of the next line in (or of the centre mark, or the
+// centre) to the inner edge of the zone's own line. Where the black area's
+// edge crosses it, the wider of the two parts, so that a number is all
+// light or all dark.
+struct LabelBand {
+    double inner = 0, outer = 0;
+};
+LabelBand LabelBandOf(const Face& face, std::size_t zone);
+
+// Whether zone `zone`'s numbers at `labelSizeMm` keep their clearance from
+// both edges of their band on all four axes.
+bool LabelFitsBand(const Face& face, std::size_t zone, double labelSizeMm);
+
+// The largest height at which they do; 0 when none does.
+double LargestLabelSizeMm(const Face& face, std::size_t zone);
 
 struct SheetRequest {
     Paper paper;
@@ -58,6 +102,8 @@ struct SheetRequest {
     // A face that fits nowhere is told which named paper it would fit on;
     // not for a printer's sheet, which is what it is.
     bool suggestPaper = true;
+    // Said at the end of the margin line: the printer's correction.
+    QString marginNote;
 };
 
 struct SheetLayout {
@@ -66,8 +112,26 @@ struct SheetLayout {
     std::vector<QPointF> centres; // of the faces
     bool marks = true;
     QRectF marksArea; // the strip below the faces that holds the marks
-    QString marginText; // names the face, its source, its size, the distance
+    // Names the face, its size, the distance and how the centre mark scores,
+    // then its title and source (and the printer's correction).
+    QString marginText;
+    // The margin text as drawn, its em in mm: one line, shrunk to the
+    // strip's width down to smallestMarginEmMm, or wrapped at that em; the
+    // strip grows by marginLinePitch ems a line.
+    QStringList marginLines;
+    double marginEmMm = 0;
 };
+
+// The margin line's em, the least it shrinks to before it wraps, and the
+// distance between its lines in ems.
+constexpr double marginEmMm = 2.5;
+constexpr double smallestMarginEmMm = 1.8;
+constexpr double marginLinePitch = 1.25;
+
+// `text` broken at its spaces into lines of at most `width` ems, as
+// `advance` measures a line in ems; a word wider than that is broken where
+// it must be. A lone "·" stays at the end of the line before it.
+QStringList WrapText(const QString& text, double width, const std::function<double(const QString&)>& advance);
 
 // The most faces of `diameterMm` that fit in `area` with faceGapMm between
 // them, in a grid; 0 when not even one does.

@@ -24,8 +24,6 @@ constexpr double tickHeightMm = 3.0;
 constexpr double tickWidthMm = 0.3;
 constexpr double barLabelEmMm = 3.5;
 constexpr double barLabelBaselineMm = 6.2;
-constexpr double marginEmMm = 2.5;
-constexpr double smallestMarginEmMm = 1.2;
 constexpr double marginBaselineFromFootMm = 1.0;
 
 // The innermost zone of some faces is a dot, not a ring.
@@ -49,6 +47,13 @@ void drawFace(const Face& face, QPointF centre, SheetCanvas& canvas)
         const double radius = *face.innerTenMm / 2;
         canvas.Circle(centre, radius, std::min(face.lineWidthMm, radius), lineColour(radius));
     }
+    // Zones too small to draw: a cross at the centre, light on the black.
+    if (!face.centreMarks.empty()) {
+        const double reach = centreMarkReachMm, arm = centreMarkArmMm;
+        const QRgb colour = black >= std::hypot(reach, arm / 2) ? light : dark;
+        canvas.Rectangle(QRectF(centre.x() - reach, centre.y() - arm / 2, 2 * reach, arm), colour);
+        canvas.Rectangle(QRectF(centre.x() - arm / 2, centre.y() - reach, arm, 2 * reach), colour);
+    }
 
     const double em = face.labelSizeMm / canvas.CapHeight();
     for (std::size_t i = 0; i < face.zones.size(); ++i) {
@@ -57,17 +62,8 @@ void drawFace(const Face& face, QPointF centre, SheetCanvas& canvas)
             continue;
         // The middle of the zone's band, between the next zone in and the
         // inside of the zone's own line.
-        double outer = face.zones[i].diameterMm / 2 - face.lineWidthMm;
-        double inner = i == 0 ? 0.0 : face.zones[i - 1].diameterMm / 2;
-        // A band that the black area's edge crosses (the 50 m rifle's 3)
-        // carries its number in the wider of its two parts.
-        if (black > inner && black < outer) {
-            if (black - inner > outer - black)
-                outer = black;
-            else
-                inner = black;
-        }
-        const double middle = (outer + inner) / 2;
+        const LabelBand band = LabelBandOf(face, i);
+        const double middle = (band.outer + band.inner) / 2;
         const QRgb colour = middle < black ? light : dark;
         const QString text = QString::number(points);
         const double drop = face.labelSizeMm / 2;
@@ -78,6 +74,18 @@ void drawFace(const Face& face, QPointF centre, SheetCanvas& canvas)
         for (const QPointF& place : places)
             canvas.Text(place, em, true, text, colour);
     }
+}
+
+// `em`, or less where this surface sets `text` wider than `width` at it.
+double fittingEm(const SheetCanvas& canvas, const QString& text, double em, double width)
+{
+    for (int i = 0; i < 8; ++i) {
+        const double set = canvas.TextWidth(text, em);
+        if (set <= width)
+            break;
+        em *= width / set * 0.995;
+    }
+    return em;
 }
 
 void drawMarks(const SheetLayout& layout, SheetCanvas& canvas)
@@ -91,11 +99,20 @@ void drawMarks(const SheetLayout& layout, SheetCanvas& canvas)
     canvas.Text(QPointF(x + checkBarMm + 3, y + barLabelBaselineMm), barLabelEmMm, false, MillimetreText(checkBarMm),
                 dark);
 
-    double em = marginEmMm;
-    const double width = canvas.Advance(layout.marginText) * em;
-    if (width > strip.width())
-        em = std::max(smallestMarginEmMm, em * strip.width() / width);
-    canvas.Text(QPointF(x, strip.bottom() - marginBaselineFromFootMm), em, false, layout.marginText, dark);
+    // The lines as laid out; set a shade narrower where this surface's
+    // typeface runs wider than the layout measured.
+    QStringList lines = layout.marginLines;
+    double em = layout.marginEmMm;
+    if (lines.isEmpty()) {
+        lines = QStringList{layout.marginText};
+        em = marginEmMm;
+    }
+    const double pitch = marginLinePitch * em;
+    double baseline = strip.bottom() - marginBaselineFromFootMm - double(lines.size() - 1) * pitch;
+    for (const QString& line : lines) {
+        canvas.Text(QPointF(x, baseline), fittingEm(canvas, line, em, strip.width()), false, line, dark);
+        baseline += pitch;
+    }
 }
 
 QByteArray number(double value) { return QByteArray::number(value, 'f', 4); }
@@ -144,14 +161,22 @@ void DrawCalibrationSheet(const CalibrationSheet& sheet, SheetCanvas& canvas)
     canvas.Text(QPointF(c.x() + 5, c.y() + clear + checkBarMm), barLabelEmMm, false,
                 MillimetreText(checkBarMm) + QStringLiteral(" (Y)"), dark);
 
+    // The texts shrink to the room beside the Y bar, down to a legible
+    // size, and wrap there when that is not enough.
     const double left = c.x() + 15, room = sheet.usableMm.right() - left;
     double em = barLabelEmMm, widest = 0;
     for (const QString& line : sheet.lines)
         widest = std::max(widest, canvas.Advance(line) * em);
     if (widest > room)
-        em = std::max(smallestMarginEmMm, em * room / widest);
-    for (qsizetype i = 0; i < sheet.lines.size(); ++i)
-        canvas.Text(QPointF(left, c.y() + 22 + double(i) * 2 * em), em, false, sheet.lines[i], dark);
+        em = std::max(smallestCalibrationEmMm, em * room / widest);
+    QStringList lines;
+    for (const QString& line : sheet.lines)
+        lines << (canvas.Advance(line) * em <= room
+                      ? QStringList{line}
+                      : WrapText(line, room / em, [&](const QString& text) { return canvas.Advance(text); }));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        canvas.Text(QPointF(left, c.y() + 22 + double(i) * 2 * em), fittingEm(canvas, lines[i], em, room), false,
+                    lines[i], dark);
 }
 
 SvgSheetCanvas::SvgSheetCanvas(double widthMm, double heightMm, const TrueTypeFont& font)

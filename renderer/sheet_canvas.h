@@ -30,6 +30,9 @@ public:
     // surface sets it, as fractions of the em.
     virtual double CapHeight() const = 0;
     virtual double Advance(const QString& text) const = 0;
+    // The width in mm of `text` set at `emMm` on this surface; a surface
+    // whose font system rounds its letters to its pixels measures it there.
+    virtual double TextWidth(const QString& text, double emMm) const { return Advance(text) * emMm; }
 };
 
 class TrueTypeFont;

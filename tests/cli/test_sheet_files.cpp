@@ -62,8 +62,8 @@ QImage popplerPage(const QString& pdf, int dotsPerInch)
 }
 
 const QString rifleMargin = QStringLiteral(
-    "issf-10m-air-rifle (ISSF, karabin pneumatyczny 10 m) · ISSF Rule Book, Edition 2017 (second print V1.1), "
-    "General Technical Rules, rule 6.3.4.3 (10 m Air Rifle Target) · średnica zewnętrzna 45,5 mm");
+    "issf-10m-air-rifle · średnica zewnętrzna 45,5 mm · ISSF, karabin pneumatyczny 10 m · ISSF Rule Book, Edition "
+    "2017 (second print V1.1), General Technical Rules, rule 6.3.4.3 (10 m Air Rifle Target)");
 
 QByteArray contents(const QString& path)
 {
@@ -445,6 +445,12 @@ private slots:
         const Run big = tarcza({"--face", "issf-300m-rifle", "-o", dir.filePath("t.pdf")});
         QCOMPARE(big.exitCode, 1);
         QVERIFY2(big.err.contains("nie mieści się na arkuszu A4"), big.err.constData());
+        // Rings that would merge at the shorter distance.
+        const Run merged = tarcza(
+            {"--face", "issf-10m-air-rifle", "--distance", "10:1", "--calibre", "4.5", "-o", dir.filePath("t.svg")});
+        QCOMPARE(merged.exitCode, 1);
+        QVERIFY2(merged.err.contains("najbliższa odległość") && merged.err.contains("(--distance 10:1."),
+                 merged.err.constData());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
         QCOMPARE(tarcza({"--face", "no-such-face"}).exitCode, 2);
     }

@@ -1,20 +1,28 @@
 // Faces at true size: the built-in faces drawn at their published diameters,
 // sheets that fit or are refused, and faces reduced for a shorter distance.
+#include "renderer/calibration_sheet.h"
 #include "renderer/face.h"
 #include "renderer/painter_sheet_canvas.h"
 #include "renderer/sheet.h"
+#include "renderer/truetype.h"
 #include "tests/support/pictures.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 using renderer::Face;
 using renderer::SheetLayout;
+
+Q_DECLARE_METATYPE(renderer::Reduction)
+Q_DECLARE_METATYPE(renderer::Paper)
 
 namespace {
 
@@ -60,6 +68,139 @@ QList<double> edgesAlong(const SheetLayout& layout, double angle, double from, d
     for (double& edge : edges)
         edge += from;
     return edges;
+}
+
+// The typeface's own file, that the vector sheets measure their texts with.
+const renderer::TrueTypeFont& typeface()
+{
+    QString error;
+    const renderer::TrueTypeFont* font = renderer::SheetTypefaceFile(error);
+    if (!font)
+        qFatal("%s", qPrintable(error));
+    return *font;
+}
+
+// Records what a sheet is drawn with: the rings, the rectangles, and each
+// text with the box it takes, measured with the typeface's file (its
+// advance across, its ascender and descender down).
+class RecordingCanvas : public renderer::SheetCanvas {
+public:
+    struct Ring {
+        QPointF centre;
+        double radius, width;
+    };
+    struct Box {
+        QString text;
+        QRectF box;
+        double em;
+    };
+    void Disc(QPointF centre, double radius, QRgb) override { discs.push_back({centre, radius, radius}); }
+    void Circle(QPointF centre, double radius, double width, QRgb) override
+    {
+        rings.push_back({centre, radius, width});
+    }
+    void Rectangle(const QRectF& rectangle, QRgb colour) override { rectangles.push_back({rectangle, colour}); }
+    void Text(QPointF baseline, double em, bool centred, const QString& text, QRgb) override
+    {
+        const renderer::TrueTypeFont& font = typeface();
+        const double width = font.TextAdvance(text) * em;
+        const double up = double(font.Ascender()) / font.UnitsPerEm() * em;
+        const double down = -double(font.Descender()) / font.UnitsPerEm() * em;
+        const double left = centred ? baseline.x() - width / 2 : baseline.x();
+        texts.push_back({text, QRectF(left, baseline.y() - up, width, up + down), em});
+    }
+    double CapHeight() const override { return double(typeface().CapHeight()) / typeface().UnitsPerEm(); }
+    double Advance(const QString& text) const override { return typeface().TextAdvance(text); }
+
+    std::vector<Ring> rings, discs;
+    std::vector<std::pair<QRectF, QRgb>> rectangles;
+    std::vector<Box> texts;
+};
+
+// The nearest and the farthest a rectangle comes to `centre`.
+std::pair<double, double> reachOf(const QRectF& box, QPointF centre)
+{
+    const double dx = std::max({box.left() - centre.x(), 0.0, centre.x() - box.right()});
+    const double dy = std::max({box.top() - centre.y(), 0.0, centre.y() - box.bottom()});
+    const double fx = std::max(std::abs(box.left() - centre.x()), std::abs(box.right() - centre.x()));
+    const double fy = std::max(std::abs(box.top() - centre.y()), std::abs(box.bottom() - centre.y()));
+    return {std::hypot(dx, dy), std::hypot(fx, fy)};
+}
+
+// What a layout was refused with; empty when it was laid out.
+template <typename Layout>
+QString refusalOf(const std::variant<Layout, QString>& laidOut)
+{
+    const QString* refusal = std::get_if<QString>(&laidOut);
+    return refusal ? *refusal : QString();
+}
+
+// A face of one's own, from its JSON.
+Face faceFrom(const QByteArray& json)
+{
+    QString error;
+    const auto face = renderer::ParseFace(json, QStringLiteral("test.json"), error);
+    if (!face)
+        qFatal("%s", qPrintable(error));
+    return *face;
+}
+
+// Thick lines on narrow rings: at half the distance the 10's and the 9's
+// lines meet.
+const QByteArray thickLines = R"({"name": "grube-linie", "title": "t", "source": "s", "lineWidth": 0.5,
+    "labelSize": 2, "black": 0, "numbered": [],
+    "zones": [{"points": 10, "diameter": 10}, {"points": 9, "diameter": 12}, {"points": 8, "diameter": 30}]})";
+
+// The air rifle's face, its source as long as the format allows a source
+// to be, near enough.
+Face longSourceRifle()
+{
+    Face face = builtIn(QStringLiteral("issf-10m-air-rifle"));
+    face.source = QStringLiteral("Przepisy strzeleckie, wydanie próbne, ");
+    while (face.source.size() < 480)
+        face.source += QStringLiteral("przepis %1, ").arg(face.source.size());
+    face.source += QStringLiteral("koniec.");
+    return face;
+}
+
+// A4 as the test queue prints it (tarcza-pdf.ppd: the imageable area
+// 12 18 577.28 829.89 pt of 595.28 x 841.89), in mm from the top-left.
+QRectF testQueueA4()
+{
+    const double mm = 25.4 / 72;
+    return QRectF(QPointF(12 * mm, (841.89 - 829.89) * mm), QPointF(577.28 * mm, (841.89 - 18) * mm));
+}
+
+// That area as the sheet sees it when the queue is corrected by `scale`
+// about the sheet's centre.
+QRectF corrected(const QRectF& area, double scale)
+{
+    const QPointF centre(105, 148.5);
+    return QRectF(centre + (area.topLeft() - centre) / scale, centre + (area.bottomRight() - centre) / scale);
+}
+
+// The paper drawn by `draw` on a painter at `perMm` pixels to the
+// millimetre, as the printed page is drawn, and the columns of it that have
+// ink within the rows from `top` to `bottom` mm: their leftmost and
+// rightmost, in mm.
+std::pair<double, double> inkAcross(double widthMm, double top, double bottom, double perMm,
+                                    const std::function<void(renderer::SheetCanvas&)>& draw)
+{
+    QImage picture(int(std::ceil(widthMm * perMm)), int(std::ceil((bottom - top) * perMm)), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        renderer::PainterSheetCanvas canvas(painter, perMm, perMm, QPointF(0, -top * perMm));
+        draw(canvas);
+    }
+    int left = picture.width(), right = -1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 250) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return {left / perMm, (right + 1) / perMm};
 }
 
 } // namespace
@@ -217,9 +358,10 @@ private slots:
         // (45.5 + 4.5) x 5 / 10 - 4.5
         QCOMPARE(reduced->OuterDiameterMm(), 20.5);
         QCOMPARE(reduced->blackDiameterMm, (30.5 + 4.5) / 2 - 4.5);
-        // The 10, a 0.5 mm dot, is smaller than the hole at 5 m: it is gone.
-        QCOMPARE(reduced->zones.front().points, 9);
-        QCOMPARE(reduced->zones.front().diameterMm, 0.5);
+        // The 10, a 0.5 mm dot, is smaller than the hole at 5 m, and the 9
+        // is a 0.5 mm ring: both are the centre mark.
+        QCOMPARE(reduced->zones.front().points, 8);
+        QCOMPARE(reduced->zones.front().diameterMm, 3.0);
         QCOMPARE(reduced->lineWidthMm, rifle.lineWidthMm);
 
         renderer::SheetRequest request;
@@ -263,6 +405,376 @@ private slots:
         QCOMPARE((last + 1 - first) / perMm, 100.0);
         QVERIFY(layout.marginText.startsWith(QStringLiteral("issf-10m-air-rifle")));
         QVERIFY(layout.marginText.contains(QStringLiteral("45,5 mm")));
+    }
+
+    // A zone too small to draw at the shorter distance is not lost: it is
+    // the centre mark, and the margin line says how far from the centre the
+    // hole's centre scores it, (d' + c) / 2. The rings that can be drawn
+    // are where the formula puts them.
+    void reducedFacesKeepEveryZone_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<renderer::Reduction>("reduction");
+        QTest::addColumn<QStringList>("marks"); // points: within, innermost first
+        QTest::addColumn<int>("innermostRing");
+        // The 10 dot: (0.5 + 4.5) x 5/10 - 4.5 = -2 mm, so (-2 + 4.5)/2; the 9 ring 0.5 mm across.
+        QTest::newRow("air rifle 10:5") << "issf-10m-air-rifle" << renderer::Reduction{10, 5, 4.5}
+                                        << QStringList{"10: 1,25 mm", "9: 2,5 mm"} << 8;
+        // The inner ten (5 + 5.6)/5/2, the 10 (10.4 + 5.6)/5/2, the 9 0.8 mm across.
+        QTest::newRow("50 m rifle 50:10")
+            << "issf-50m-rifle" << renderer::Reduction{50, 10, 5.6}
+            << QStringList{"wewnętrzna dziesiątka: 1,06 mm", "10: 1,6 mm", "9: 3,2 mm"} << 8;
+        QTest::newRow("air rifle at its own distance")
+            << "issf-10m-air-rifle" << renderer::Reduction{10, 10, 4.5} << QStringList{} << 10;
+        // The inner ten (5 + 5.6) x 25/50 - 5.6 = -0.3 mm; the 10 4.9 mm across.
+        QTest::newRow("50 m rifle 50:25") << "issf-50m-rifle" << renderer::Reduction{50, 25, 5.6}
+                                          << QStringList{"wewnętrzna dziesiątka: 2,65 mm"} << 10;
+    }
+    void reducedFacesKeepEveryZone()
+    {
+        QFETCH(QString, face);
+        QFETCH(renderer::Reduction, reduction);
+        QFETCH(QStringList, marks);
+        QFETCH(int, innermostRing);
+        const Face original = builtIn(face);
+        QString refusal;
+        const auto reduced = renderer::Reduced(original, reduction, &refusal);
+        QVERIFY2(reduced, qPrintable(refusal));
+        QCOMPARE(reduced->zones.front().points, innermostRing);
+        // Every zone is a ring or a mark; the rings at (d + c) x to/from - c.
+        QCOMPARE(reduced->zones.size() + reduced->centreMarks.size() - (original.innerTenMm && !reduced->innerTenMm),
+                 original.zones.size());
+        const double factor = reduction.toM / reduction.fromM, c = reduction.calibreMm;
+        for (const renderer::Zone& zone : reduced->zones) {
+            const auto same = std::find_if(original.zones.begin(), original.zones.end(),
+                                           [&](const renderer::Zone& z) { return z.points == zone.points; });
+            QVERIFY(same != original.zones.end());
+            QVERIFY(std::abs(zone.diameterMm - ((same->diameterMm + c) * factor - c)) < 1e-9);
+        }
+        QStringList found;
+        for (const renderer::CentreMark& mark : reduced->centreMarks)
+            found << (mark.innerTen ? QStringLiteral("wewnętrzna dziesiątka") : QString::number(mark.points)) +
+                         QStringLiteral(": ") + renderer::MillimetreText(mark.withinMm);
+        QCOMPARE(found, marks);
+
+        renderer::SheetRequest request;
+        request.paper = renderer::NamedPapers()[1];
+        request.reduction = reduction;
+        const auto laidOut = renderer::LayOutSheet(original, request);
+        QVERIFY2(std::holds_alternative<SheetLayout>(laidOut), qPrintable(refusalOf(laidOut)));
+        const SheetLayout& layout = std::get<SheetLayout>(laidOut);
+        for (const QString& mark : marks) {
+            const QStringList parts = mark.split(QStringLiteral(": "));
+            const QString rule =
+                QStringLiteral("%1: środek przestrzeliny najwyżej %2 od środka tarczy").arg(parts[0], parts[1]);
+            QVERIFY2(layout.marginText.contains(rule), qPrintable(layout.marginText));
+        }
+        QCOMPARE(layout.marginText.contains(QStringLiteral("środek przestrzeliny")), !marks.isEmpty());
+
+        // The mark is light on the black at the centre, a cross: along the
+        // axes it is light 0.4 mm out, between them the black shows.
+        const SheetLayout one = alone(layout.face);
+        const double perMm = 100;
+        const QPointF centre = one.centres.front();
+        QImage picture(int(2 * perMm), int(2 * perMm), QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        {
+            QPainter painter(&picture);
+            painter.translate((1 - centre.x()) * perMm, (1 - centre.y()) * perMm);
+            renderer::PainterSheetCanvas canvas(painter, perMm);
+            renderer::DrawSheet(one, canvas);
+        }
+        const auto grey = [&](double x, double y) {
+            return qGray(picture.pixel(int((1 + x) * perMm), int((1 + y) * perMm)));
+        };
+        if (marks.isEmpty())
+            return;
+        for (const QPointF along :
+             {QPointF(0, 0), QPointF(0.4, 0), QPointF(-0.4, 0), QPointF(0, 0.4), QPointF(0, -0.4)})
+            QVERIFY2(grey(along.x(), along.y()) > 200,
+                     qPrintable(QStringLiteral("%1, %2").arg(along.x()).arg(along.y())));
+        QVERIFY(grey(0.4, 0.4) < 50);
+    }
+
+    // Ring lines that would touch or merge are refused, naming the two
+    // rings and the nearest distance at which the face can be drawn: there
+    // it is laid out, a centimetre nearer it is still refused.
+    void mergingRingsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("json"); // empty: the built-in face
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<renderer::Reduction>("reduction");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<double>("nearest");
+        // The 10 4.5 mm, the 9 5.5 mm: 0 mm between the 10's outer edge and
+        // the 9's line; at 7 m, 0.2 mm.
+        QTest::newRow("thick lines 10:5") << thickLines << "grube-linie" << renderer::Reduction{10, 5, 1}
+                                          << "linie pierścieni 10 i 9 zlewają się (odstęp 0 mm" << 7.0;
+        // The 2 ring 1.755 mm across, the 1 2.455 mm: 0.1975 mm apart; 1.4 m gives 0.2 mm.
+        QTest::newRow("air rifle 10:1.39") << QByteArray() << "issf-10m-air-rifle" << renderer::Reduction{10, 1.39, 4.5}
+                                           << "linie pierścieni 2 i 1 zlewają się" << 1.4;
+        // Everything within 0.5 mm of the centre.
+        QTest::newRow("air rifle 10:1") << QByteArray() << "issf-10m-air-rifle" << renderer::Reduction{10, 1, 4.5}
+                                        << "nie ma ani jednego pierścienia" << 0.0;
+        QTest::newRow("50 m rifle 50:1") << QByteArray() << "issf-50m-rifle" << renderer::Reduction{50, 1, 5.6}
+                                         << "nie ma ani jednego pierścienia" << 0.0;
+    }
+    void mergingRingsAreRefused()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, face);
+        QFETCH(renderer::Reduction, reduction);
+        QFETCH(QString, fault);
+        QFETCH(double, nearest); // 0: found by the message, checked below
+        const Face original = json.isEmpty() ? builtIn(face) : faceFrom(json);
+        renderer::SheetRequest request;
+        request.paper = {QStringLiteral("A3"), 297, 420};
+        request.reduction = reduction;
+        const auto laidOut = renderer::LayOutSheet(original, request);
+        const QString* refusal = std::get_if<QString>(&laidOut);
+        QVERIFY2(refusal, "the face was laid out");
+        QVERIFY2(refusal->contains(fault), qPrintable(*refusal));
+        static const QRegularExpression suggestion(QStringLiteral("--distance ([0-9.]+):([0-9.]+)\\)$"));
+        const QRegularExpressionMatch m = suggestion.match(*refusal);
+        QVERIFY2(m.hasMatch(), qPrintable(*refusal));
+        QCOMPARE(m.captured(1).toDouble(), reduction.fromM);
+        const double to = m.captured(2).toDouble();
+        if (nearest > 0)
+            QCOMPARE(to, nearest);
+        QVERIFY(to > reduction.toM);
+        request.reduction->toM = to;
+        QVERIFY2(std::holds_alternative<SheetLayout>(renderer::LayOutSheet(original, request)),
+                 qPrintable(refusalOf(renderer::LayOutSheet(original, request))));
+        if (to - 0.01 > reduction.toM) {
+            request.reduction->toM = to - 0.01;
+            QVERIFY(std::holds_alternative<QString>(renderer::LayOutSheet(original, request)));
+        }
+    }
+
+    // The numbers of a reduced face stand clear of every line: each
+    // number's box (its advance across, its cap height and the round
+    // digits' overshoot down) keeps away from each ring line drawn, and
+    // none is smaller than is legible. The numbers that fit are kept.
+    void reducedNumbersFitTheirBands_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<renderer::Reduction>("reduction");
+        QTest::addColumn<int>("numbered"); // at least this many rings keep their numbers
+        // The 3 stands in a band of 1.35 mm that the black's edge cuts into
+        // 0.6 and 0.75 mm; its numbers at 4/5 mm scaled would touch.
+        QTest::newRow("50 m rifle 50:10") << "issf-50m-rifle" << renderer::Reduction{50, 10, 5.6} << 7;
+        QTest::newRow("air rifle 10:5") << "issf-10m-air-rifle" << renderer::Reduction{10, 5, 4.5} << 7;
+        // The 3's outer part is 1.75 mm: numbers 1.6 mm high scaled would
+        // touch, so all of them shrink.
+        QTest::newRow("50 m rifle 50:20") << "issf-50m-rifle" << renderer::Reduction{50, 20, 5.6} << 8;
+        QTest::newRow("air pistol 10:5") << "issf-10m-air-pistol" << renderer::Reduction{10, 5, 4.5} << 8;
+        QTest::newRow("300 m rifle 300:50") << "issf-300m-rifle" << renderer::Reduction{300, 50, 7.62} << 8;
+        QTest::newRow("25 m precision 25:10") << "issf-25m-precision" << renderer::Reduction{25, 10, 5.6} << 8;
+    }
+    void reducedNumbersFitTheirBands()
+    {
+        QFETCH(QString, face);
+        QFETCH(renderer::Reduction, reduction);
+        QFETCH(int, numbered);
+        QString refusal;
+        const auto reduced = renderer::Reduced(builtIn(face), reduction, &refusal);
+        QVERIFY2(reduced, qPrintable(refusal));
+        QVERIFY(int(reduced->numberedRings.size()) >= numbered);
+        RecordingCanvas canvas;
+        renderer::DrawSheet(alone(*reduced), canvas);
+        const QPointF centre = alone(*reduced).centres.front();
+        const renderer::TrueTypeFont& font = typeface();
+        const double cap = double(font.CapHeight()) / font.UnitsPerEm();
+        // What the centre mark takes, as a ring from the centre.
+        std::vector<RecordingCanvas::Ring> lines = canvas.rings;
+        if (!reduced->centreMarks.empty())
+            lines.push_back({centre, std::hypot(renderer::centreMarkReachMm, renderer::centreMarkArmMm / 2), 1});
+        for (const RecordingCanvas::Ring& disc : canvas.discs)
+            if (disc.radius < reduced->blackDiameterMm / 2 - 1e-6)
+                lines.push_back(disc); // the centre dot; the black area is no line
+        QCOMPARE(int(canvas.texts.size()), 4 * int(reduced->numberedRings.size()));
+        for (const RecordingCanvas::Box& text : canvas.texts) {
+            const double height = cap * text.em;
+            QVERIFY2(height >= renderer::smallestLabelMm - 1e-9, qPrintable(QString::number(height)));
+            // From the cap height with the overshoot of round digits (1.5 %
+            // of the em) to just below the baseline.
+            const double baseline = text.box.top() + double(font.Ascender()) / font.UnitsPerEm() * text.em;
+            const QRectF ink(text.box.left(), baseline - height - 0.015 * text.em, text.box.width(),
+                             height + 0.03 * text.em);
+            const auto [nearest, farthest] = reachOf(ink, centre);
+            for (const RecordingCanvas::Ring& line : lines) {
+                const bool inside = farthest < line.radius - line.width - 0.05;
+                const bool outside = nearest > line.radius + 0.05;
+                QVERIFY2(inside || outside,
+                         qPrintable(QStringLiteral("%1 at %2 to %3 mm touches the line at %4 to %5 mm")
+                                        .arg(text.text)
+                                        .arg(nearest)
+                                        .arg(farthest)
+                                        .arg(line.radius - line.width)
+                                        .arg(line.radius)));
+            }
+        }
+    }
+
+    // The band and the fit the numbers are laid out by: DejaVu Sans's
+    // digits as wide as digitWidth of their height, and a height that
+    // fits exactly at the largest, not a hair above.
+    void labelFitsItsBand()
+    {
+        const renderer::TrueTypeFont& font = typeface();
+        for (char32_t digit = U'0'; digit <= U'9'; ++digit)
+            QCOMPARE(double(font.Advance(font.GlyphOf(digit))) / font.CapHeight(), renderer::digitWidth);
+        const Face pistol = builtIn(QStringLiteral("issf-10m-air-pistol"));
+        for (std::size_t zone = 1; zone < pistol.zones.size(); ++zone) {
+            const double largest = renderer::LargestLabelSizeMm(pistol, zone);
+            // The band is 8 mm less the line; a two-digit 10 would need more room than a 9.
+            QVERIFY(largest > 4 && largest < 8 - pistol.lineWidthMm);
+            QVERIFY(renderer::LabelFitsBand(pistol, zone, largest));
+            QVERIFY(!renderer::LabelFitsBand(pistol, zone, largest * 1.001));
+        }
+        const renderer::LabelBand band = renderer::LabelBandOf(builtIn(QStringLiteral("issf-50m-rifle")), 7);
+        // The 3: from the 4's outer edge, 53.2 mm, to its own line, 60.95 mm;
+        // the black's edge at 56.2 mm leaves the wider part outside it.
+        QCOMPARE(band.inner, 56.2);
+        QCOMPARE(band.outer, 60.95);
+    }
+
+    // The margin line stays inside the usable area, on the printed page as
+    // in the files: it shrinks to a legible size and then wraps, the strip
+    // grows by the lines it takes, and no face reaches into it. Nothing of
+    // it is lost, and the facts a shooter needs come first.
+    void marginLineStaysOnTheSheet_data()
+    {
+        QTest::addColumn<QString>("face"); // "long source": the air rifle with a source of 490 characters
+        QTest::addColumn<QRectF>("usable"); // empty: a file's, the paper less 5 mm
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("reduced"); // 10:5, calibre 4.5
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<int>("lines"); // 0: more than one
+        const QString correction = QStringLiteral("korekta drukarki tarcza: X ×1,1111, Y ×1,1111");
+        QTest::newRow("12 air rifle on A4") << "issf-10m-air-rifle" << QRectF() << 12 << false << "" << 1;
+        QTest::newRow("20 air rifle on the test queue's A4")
+            << "issf-10m-air-rifle" << testQueueA4() << 20 << false << "" << 1;
+        QTest::newRow("12 air rifle on A4, corrected for 90 x 90")
+            << "issf-10m-air-rifle" << corrected(testQueueA4(), 100.0 / 90) << 12 << false << correction << 0;
+        QTest::newRow("20 reduced air rifle, corrected for 90 x 90")
+            << "issf-10m-air-rifle" << corrected(testQueueA4(), 100.0 / 90) << 20 << true << correction << 0;
+        QTest::newRow("source of 490 characters") << "long source" << QRectF() << 1 << true << "" << 0;
+        QTest::newRow("source of 490 characters, printed")
+            << "long source" << corrected(testQueueA4(), 100.0 / 90) << 12 << false << correction << 0;
+    }
+    void marginLineStaysOnTheSheet()
+    {
+        QFETCH(QString, face);
+        QFETCH(QRectF, usable);
+        QFETCH(int, count);
+        QFETCH(bool, reduced);
+        QFETCH(QString, note);
+        QFETCH(int, lines);
+        const Face original = face == QLatin1String("long source") ? longSourceRifle() : builtIn(face);
+        QCOMPARE(original.source.size() >= 480, face == QLatin1String("long source"));
+        renderer::SheetRequest request;
+        request.paper = renderer::NamedPapers()[1];
+        request.usableMm = usable;
+        request.count = count;
+        request.marginNote = note;
+        if (reduced)
+            request.reduction = renderer::Reduction{10, 5, 4.5};
+        const auto laidOut = renderer::LayOutSheet(original, request);
+        QVERIFY2(std::holds_alternative<SheetLayout>(laidOut), qPrintable(refusalOf(laidOut)));
+        const SheetLayout& layout = std::get<SheetLayout>(laidOut);
+        const QRectF area = usable.isEmpty() ? QRectF(5, 5, 200, 287) : usable;
+        if (lines > 0) {
+            QCOMPARE(int(layout.marginLines.size()), lines);
+            QCOMPARE(layout.marksArea.height(), 12.0); // as the strip always was
+        } else {
+            QVERIFY(layout.marginLines.size() > 1);
+        }
+
+        RecordingCanvas canvas;
+        renderer::DrawSheet(layout, canvas);
+        QString drawn;
+        for (const RecordingCanvas::Box& text : canvas.texts) {
+            QVERIFY2(area.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(text.box),
+                     qPrintable(QStringLiteral("'%1' at %2..%3 x %4..%5 mm")
+                                    .arg(text.text)
+                                    .arg(text.box.left())
+                                    .arg(text.box.right())
+                                    .arg(text.box.top())
+                                    .arg(text.box.bottom())));
+            if (text.text == QLatin1String("100 mm") || text.text.size() <= 2)
+                continue; // the bar's label and the faces' numbers
+            QVERIFY(layout.marksArea.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(text.box));
+            QVERIFY(text.em >= renderer::smallestMarginEmMm - 1e-9);
+            drawn += text.text;
+        }
+        // No face reaches into the marks.
+        const double r = layout.face.OuterDiameterMm() / 2;
+        for (const QPointF& c : layout.centres)
+            QVERIFY(!QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r).intersects(layout.marksArea));
+        // All of it is there, in its order: the face, its size, the
+        // reduction, then the title and the source, then the printer.
+        QString whole = layout.marginText;
+        QCOMPARE(drawn.remove(QLatin1Char(' ')), whole.remove(QLatin1Char(' ')));
+        const QString& text = layout.marginText;
+        QVERIFY(text.startsWith(original.name + QStringLiteral(" · średnica zewnętrzna ")));
+        const qsizetype source = text.indexOf(original.source);
+        QVERIFY(source > text.indexOf(original.title));
+        if (reduced)
+            QVERIFY(text.indexOf(QStringLiteral("10: środek przestrzeliny")) < text.indexOf(original.title));
+        if (!note.isEmpty())
+            QVERIFY(text.endsWith(QStringLiteral(" · ") + note));
+
+        // Painted as the test queue prints it, at 600 dpi, no ink beyond
+        // the area's edges across the marks' rows.
+        const auto [left, right] =
+            inkAcross(210, layout.marksArea.top(), layout.marksArea.bottom(), 600 / 25.4,
+                      [&](renderer::SheetCanvas& painter) { renderer::DrawSheet(layout, painter); });
+        QVERIFY2(left >= area.left() - 0.05 && right <= area.right() + 0.05,
+                 qPrintable(QStringLiteral("ink from %1 to %2 mm").arg(left).arg(right)));
+    }
+
+    // The calibration sheet's texts stay on its paper, beside the bars:
+    // on the smallest paper it takes, with the longest of queue names, as
+    // a file and on the test queue's printable area.
+    void calibrationTextsStayOnThePaper_data()
+    {
+        QTest::addColumn<renderer::Paper>("paper");
+        QTest::addColumn<QRectF>("usable");
+        QTest::addColumn<QString>("printer");
+        const renderer::Paper smallest{QStringLiteral("130x150mm"), 130, 150};
+        const QString longQueue = QStringLiteral("Kolejka %1, 600x600 dpi, arkusz A4").arg(QString(100, u'W'));
+        QTest::newRow("130x150mm file") << smallest << QRectF() << "";
+        QTest::newRow("130x150mm, a long queue name") << smallest << QRectF() << longQueue;
+        QTest::newRow("A4 of the test queue, a long queue name")
+            << renderer::NamedPapers()[1] << testQueueA4() << longQueue;
+    }
+    void calibrationTextsStayOnThePaper()
+    {
+        QFETCH(renderer::Paper, paper);
+        QFETCH(QRectF, usable);
+        QFETCH(QString, printer);
+        const auto laidOut = renderer::LayOutCalibrationSheet(paper, usable, printer);
+        QVERIFY2(std::holds_alternative<renderer::CalibrationSheet>(laidOut), qPrintable(refusalOf(laidOut)));
+        const auto& sheet = std::get<renderer::CalibrationSheet>(laidOut);
+        RecordingCanvas canvas;
+        renderer::DrawCalibrationSheet(sheet, canvas);
+        QString drawn;
+        for (const RecordingCanvas::Box& text : canvas.texts) {
+            QVERIFY2(sheet.usableMm.contains(text.box), qPrintable(text.text));
+            QVERIFY2(text.em >= renderer::smallestCalibrationEmMm - 1e-9, qPrintable(text.text));
+            for (const auto& [bar, colour] : canvas.rectangles)
+                QVERIFY2(bar.width() >= paper.widthMm || !bar.intersects(text.box), qPrintable(text.text));
+            if (!text.text.startsWith(QStringLiteral("100 mm")))
+                drawn += text.text;
+        }
+        QString whole = sheet.lines.join(QString());
+        QCOMPARE(drawn.remove(QLatin1Char(' ')), whole.remove(QLatin1Char(' ')));
+        const auto [left, right] =
+            inkAcross(paper.widthMm, sheet.usableMm.top(), sheet.usableMm.bottom(), 600 / 25.4,
+                      [&](renderer::SheetCanvas& painter) { renderer::DrawCalibrationSheet(sheet, painter); });
+        QVERIFY2(left >= sheet.usableMm.left() - 0.05 && right <= sheet.usableMm.right() + 0.05,
+                 qPrintable(QStringLiteral("ink from %1 to %2 mm").arg(left).arg(right)));
     }
 };
 
