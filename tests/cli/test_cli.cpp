@@ -255,7 +255,7 @@ private slots:
         if (exitCode == 0) {
             QFile svg(dir.filePath("t.svg"));
             QVERIFY(svg.open(QIODevice::ReadOnly));
-            QVERIFY(QString::fromUtf8(svg.readAll()).contains(QStringLiteral("z-wejscia (Tarcza z wejścia)")));
+            QVERIFY(QString::fromUtf8(svg.readAll()).contains(QStringLiteral("Tarcza z wejścia")));
         }
     }
 

@@ -285,9 +285,9 @@ private slots:
         QTest::newRow("air rifle 23 on 150x600mm")
             << "issf-10m-air-rifle"
             << "150x600mm" << 23 << true << "mieszczą się najwyżej 22 tarcze issf-10m-air-rifle";
-        QTest::newRow("air rifle 13 on 150x320mm")
+        QTest::newRow("air rifle 13 on 150x340mm")
             << "issf-10m-air-rifle"
-            << "150x320mm" << 13 << true << "mieści się najwyżej 12 tarcz issf-10m-air-rifle";
+            << "150x340mm" << 13 << true << "mieści się najwyżej 12 tarcz issf-10m-air-rifle";
         QTest::newRow("air pistol 3 on A3")
             << "issf-10m-air-pistol"
             << "A3" << 3 << true << "mieszczą się najwyżej 2 tarcze issf-10m-air-pistol";
