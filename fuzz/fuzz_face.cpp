@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto zone = std::find_if(face->zones.begin(), face->zones.end(),
                                        [&](const renderer::Zone& z) { return z.points == ring; });
         Check(zone != face->zones.end());
-        Check(renderer::NumbersFit(*face, std::size_t(zone - face->zones.begin()), face->labelSizeMm));
+        Check(renderer::LabelFitsBand(*face, std::size_t(zone - face->zones.begin()), face->labelSizeMm));
     }
     // Only what XML 1.0 allows in the texts, and no noncharacter.
     for (const QString* text : {&face->name, &face->title, &face->source, &face->tolerance}) {

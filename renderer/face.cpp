@@ -357,14 +357,15 @@ public:
         for (std::size_t i = 0; i < face.zones.size(); ++i) {
             const int points = face.zones[i].points;
             if (std::find(face.numberedRings.begin(), face.numberedRings.end(), points) == face.numberedRings.end() ||
-                NumbersFit(face, i, face.labelSizeMm))
+                LabelFitsBand(face, i, face.labelSizeMm))
                 continue;
             const double band = face.zones[i].diameterMm / 2 - face.lineWidthMm -
                                 (i > 0 ? face.zones[i - 1].diameterMm / 2 : face.innerTenMm.value_or(0) / 2);
-            const QString most =
-                LargestNumbersMm(face, i) > 0
-                    ? QStringLiteral("; mieszczą się numery najwyżej %1 wysokości").arg(Mm(LargestNumbersMm(face, i)))
-                    : QStringLiteral("; nie mieści się w nim żaden numer");
+            // Said to the hundredth below, so that the size named fits.
+            const double largest = std::floor(LargestLabelSizeMm(face, i) * 100) / 100;
+            const QString most = largest > 0
+                                     ? QStringLiteral("; mieszczą się numery najwyżej %1 wysokości").arg(Mm(largest))
+                                     : QStringLiteral("; nie mieści się w nim żaden numer");
             return Fail(QStringLiteral("numery pierścienia %1 (wysokość %2) nie mieszczą się w jego pasie między "
                                        "liniami (%3)%4")
                             .arg(points)
@@ -644,51 +645,56 @@ QString FacesFolder()
 
 } // namespace
 
-bool NumbersFit(const Face& face, std::size_t zone, double labelMm)
+LabelBand LabelBandOf(const Face& face, std::size_t zone)
 {
-    if (zone >= face.zones.size() || !(labelMm > 0))
-        return false;
-    // The lines about the band: the inside edge of the ring's own line and
-    // the outside edge of the next line in (for the innermost zone, the
-    // inner ten's line, or the centre).
-    const double outerLine = face.zones[zone].diameterMm / 2 - face.lineWidthMm;
-    const double innerLine = zone > 0 ? face.zones[zone - 1].diameterMm / 2 : face.innerTenMm.value_or(0) / 2;
-    // The numbers' middle as the sheet canvas places them: the middle of
-    // the band between the next zone in and the ring's line, or of the
-    // wider part where the black area's edge crosses the band.
-    double outer = outerLine;
-    double inner = zone == 0 ? 0.0 : face.zones[zone - 1].diameterMm / 2;
     const double black = face.blackDiameterMm / 2;
-    if (black > inner && black < outer) {
-        if (black - inner > outer - black)
-            outer = black;
+    LabelBand band;
+    band.outer = face.zones[zone].diameterMm / 2 - face.lineWidthMm;
+    band.inner = zone == 0 ? (face.centreMarks.empty() ? 0.0 : centreMarkReachMm) : face.zones[zone - 1].diameterMm / 2;
+    // A band that the black area's edge crosses (the 50 m rifle's 3)
+    // carries its number in the wider of its two parts.
+    if (black > band.inner && black < band.outer) {
+        if (black - band.inner > band.outer - black)
+            band.outer = black;
         else
-            inner = black;
+            band.inner = black;
     }
-    const double middle = (outer + inner) / 2;
-    // The digits' box: the cap height high, the digits' advances wide,
-    // centred on the middle on each of the four axes. Across (left and
-    // right) its width lies along the radius, up and down its height.
-    const double height = labelMm;
-    const double width = double(QString::number(face.zones[zone].points).size()) * numberDigitAdvance * labelMm;
-    const double nearest = std::min(middle - height / 2, middle - width / 2);
-    const double farthest =
-        std::max(std::hypot(width / 2, middle + height / 2), std::hypot(middle + width / 2, height / 2));
-    return nearest - innerLine >= numberClearanceMm && outerLine - farthest >= numberClearanceMm;
+    return band;
 }
 
-double LargestNumbersMm(const Face& face, std::size_t zone)
+bool LabelFitsBand(const Face& face, std::size_t zone, double labelSizeMm)
 {
-    if (zone >= face.zones.size() || !NumbersFit(face, zone, 1e-9))
-        return 0;
-    // The box grows with the height on every side, so the fit is lost at
-    // one height: found to 0.01 mm, rounded down.
-    double fits = 1e-9, fails = face.zones[zone].diameterMm;
-    while (fails - fits > 1e-4) {
-        const double height = (fits + fails) / 2;
-        (NumbersFit(face, zone, height) ? fits : fails) = height;
+    if (zone >= face.zones.size() || !(labelSizeMm > 0))
+        return false;
+    const LabelBand band = LabelBandOf(face, zone);
+    const double middle = (band.inner + band.outer) / 2;
+    // Inside the innermost zone the inner ten's line is the nearest one in.
+    const double innerLine = zone == 0 ? std::max(band.inner, face.innerTenMm.value_or(0) / 2) : band.inner;
+    const double high = labelSizeMm * labelBoxHeight;
+    const double wide = labelSizeMm * digitWidth * double(QString::number(face.zones[zone].points).size());
+    // On the horizontal axis the number's width lies along the radius, on
+    // the vertical one its height; its outer corners reach the farthest.
+    for (const auto& [along, across] : {std::pair{wide, high}, std::pair{high, wide}}) {
+        if (middle - along / 2 < innerLine + labelClearanceMm)
+            return false;
+        if (std::hypot(middle + along / 2, across / 2) > band.outer - labelClearanceMm)
+            return false;
     }
-    return std::floor(fits * 100) / 100;
+    return true;
+}
+
+double LargestLabelSizeMm(const Face& face, std::size_t zone)
+{
+    if (zone >= face.zones.size())
+        return 0;
+    double fits = 0, fails = face.zones[zone].diameterMm;
+    if (LabelFitsBand(face, zone, fails))
+        return fails;
+    for (int i = 0; i < 60; ++i) {
+        const double size = (fits + fails) / 2;
+        (LabelFitsBand(face, zone, size) ? fits : fails) = size;
+    }
+    return fits;
 }
 
 std::optional<Face> ParseFace(const QByteArray& json, const QString& origin, QString& error)

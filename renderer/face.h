@@ -65,21 +65,41 @@ struct Face {
     bool operator==(const Face&) const = default;
 };
 
-// The sheets draw a ring's numbers in DejaVu Sans: each digit's advance is
-// this part of the numbers' height (its cap height), 1303 / 1493 units.
-constexpr double numberDigitAdvance = 1303.0 / 1493.0;
-// The least room between a number's box and a ring line.
-constexpr double numberClearanceMm = 0.2;
+// What a face keeps drawable when reduced: a zone too small to draw as a
+// ring is drawn as the centre mark, a cross reaching centreMarkReachMm from
+// the centre along each axis, its arms centreMarkArmMm thick.
+constexpr double centreMarkReachMm = 0.5;
+constexpr double centreMarkArmMm = 0.2;
 
-// Whether the numbers of zone `zone`, `labelMm` high, stand in its band as
-// the sheets draw them (on the four axes, in the middle of the band between
-// the ring's line and the next line in), at least numberClearanceMm clear
-// of both lines.
-bool NumbersFit(const Face& face, std::size_t zone, double labelMm);
+// The numbers of a face: digits `labelSizeMm` high (the typeface's cap
+// height), centred on the middle of their band on the four axes. Their box
+// is labelBoxHeight times that high, for the round digits' overshoot, and
+// digitWidth times that wide a digit (the advance of DejaVu Sans's digits,
+// 1303 of its 1493 units of cap height); it keeps labelClearanceMm from the
+// lines on either side. A reduced face's numbers are never smaller than
+// smallestLabelMm.
+constexpr double labelBoxHeight = 1.04;
+constexpr double digitWidth = 1303.0 / 1493.0;
+constexpr double labelClearanceMm = 0.1;
+constexpr double smallestLabelMm = 0.6;
 
-// The largest height of the numbers of zone `zone` that fits its band, to
-// 0.01 mm below; 0 when none does.
-double LargestNumbersMm(const Face& face, std::size_t zone);
+// The band zone `zone`'s numbers stand in, as radii from the face's centre:
+// from the outer edge of the next line in (or of the centre mark, or the
+// centre) to the inner edge of the zone's own line. Where the black area's
+// edge crosses it, the wider of the two parts, so that a number is all
+// light or all dark.
+struct LabelBand {
+    double inner = 0, outer = 0;
+};
+LabelBand LabelBandOf(const Face& face, std::size_t zone);
+
+// Whether zone `zone`'s numbers at `labelSizeMm` keep their clearance from
+// both edges of their band, and from the inner ten's line inside the
+// innermost zone, on all four axes.
+bool LabelFitsBand(const Face& face, std::size_t zone, double labelSizeMm);
+
+// The largest height at which they do; 0 when none does.
+double LargestLabelSizeMm(const Face& face, std::size_t zone);
 
 // Reads a face from its JSON text. Every fault gets its own message, in
 // Polish, naming what is wrong: not JSON, an unknown or missing key, a value

@@ -227,56 +227,6 @@ QString MillimetreText(double mm)
     return text + QStringLiteral(" mm");
 }
 
-LabelBand LabelBandOf(const Face& face, std::size_t zone)
-{
-    const double black = face.blackDiameterMm / 2;
-    LabelBand band;
-    band.outer = face.zones[zone].diameterMm / 2 - face.lineWidthMm;
-    band.inner = zone == 0 ? (face.centreMarks.empty() ? 0.0 : centreMarkReachMm) : face.zones[zone - 1].diameterMm / 2;
-    // A band that the black area's edge crosses (the 50 m rifle's 3)
-    // carries its number in the wider of its two parts.
-    if (black > band.inner && black < band.outer) {
-        if (black - band.inner > band.outer - black)
-            band.outer = black;
-        else
-            band.inner = black;
-    }
-    return band;
-}
-
-bool LabelFitsBand(const Face& face, std::size_t zone, double labelSizeMm)
-{
-    if (zone >= face.zones.size() || !(labelSizeMm > 0))
-        return false;
-    const LabelBand band = LabelBandOf(face, zone);
-    const double middle = (band.inner + band.outer) / 2;
-    const double high = labelSizeMm * labelBoxHeight;
-    const double wide = labelSizeMm * digitWidth * double(QString::number(face.zones[zone].points).size());
-    // On the horizontal axis the number's width lies along the radius, on
-    // the vertical one its height; its outer corners reach the farthest.
-    for (const auto& [along, across] : {std::pair{wide, high}, std::pair{high, wide}}) {
-        if (middle - along / 2 < band.inner + labelClearanceMm)
-            return false;
-        if (std::hypot(middle + along / 2, across / 2) > band.outer - labelClearanceMm)
-            return false;
-    }
-    return true;
-}
-
-double LargestLabelSizeMm(const Face& face, std::size_t zone)
-{
-    if (zone >= face.zones.size())
-        return 0;
-    double fits = 0, fails = face.zones[zone].diameterMm;
-    if (LabelFitsBand(face, zone, fails))
-        return fails;
-    for (int i = 0; i < 60; ++i) {
-        const double size = (fits + fails) / 2;
-        (LabelFitsBand(face, zone, size) ? fits : fails) = size;
-    }
-    return fits;
-}
-
 QStringList WrapText(const QString& text, double width, const std::function<double(const QString&)>& advance)
 {
     QStringList words;

@@ -50,8 +50,6 @@ struct Reduction {
 // its arms centreMarkArmMm thick.
 constexpr double ringGapMm = 0.2;
 constexpr double smallestDotMm = 0.3;
-constexpr double centreMarkReachMm = 0.5;
-constexpr double centreMarkArmMm = 0.2;
 
 // `face` reduced: its zones, black area and inner ten by the formula, its
 // numbers scaled with it; the lines keep their width. Zones (and the inner
@@ -63,33 +61,6 @@ constexpr double centreMarkArmMm = 0.2;
 // is left; the message names the nearest distance at which the face can be
 // drawn.
 std::optional<Face> Reduced(const Face& face, const Reduction& reduction, QString* refusal = nullptr);
-
-// The numbers of a face: digits `labelSizeMm` high (the typeface's cap
-// height), centred on the middle of their band on the four axes. Their box
-// is labelBoxHeight times that high, for the round digits' overshoot, and
-// digitWidth times that wide a digit (the advance of DejaVu Sans's digits);
-// it keeps labelClearanceMm from the lines on either side.
-constexpr double labelBoxHeight = 1.04;
-constexpr double digitWidth = 1303.0 / 1493.0;
-constexpr double labelClearanceMm = 0.1;
-constexpr double smallestLabelMm = 0.6;
-
-// The band zone `zone`'s numbers stand in, as radii from the face's centre:
-// from the outer edge of the next line in (or of the centre mark, or the
-// centre) to the inner edge of the zone's own line. Where the black area's
-// edge crosses it, the wider of the two parts, so that a number is all
-// light or all dark.
-struct LabelBand {
-    double inner = 0, outer = 0;
-};
-LabelBand LabelBandOf(const Face& face, std::size_t zone);
-
-// Whether zone `zone`'s numbers at `labelSizeMm` keep their clearance from
-// both edges of their band on all four axes.
-bool LabelFitsBand(const Face& face, std::size_t zone, double labelSizeMm);
-
-// The largest height at which they do; 0 when none does.
-double LargestLabelSizeMm(const Face& face, std::size_t zone);
 
 struct SheetRequest {
     Paper paper;

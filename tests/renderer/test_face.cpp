@@ -157,7 +157,7 @@ QString NumbersTouchingLines(const QByteArray& svg, const renderer::TrueTypeFont
                                            std::max(std::abs(r.top()), std::abs(r.bottom())));
         for (const Line& line : lines) {
             const double clear = std::max(line.from - farthest, nearest - line.to);
-            if (clear < renderer::numberClearanceMm - 1e-3)
+            if (clear < renderer::labelClearanceMm - 1e-3)
                 return QStringLiteral("number %1 within %2 mm of the line at %3 mm")
                     .arg(box.text)
                     .arg(clear)
@@ -469,12 +469,12 @@ private slots:
         QTest::newRow("numbers burying the face")
             << Set("labelSize", 40)
             << "numery pierścienia 9 (wysokość 40 mm) nie mieszczą się w jego pasie między liniami (7,8 mm); "
-               "mieszczą się numery najwyżej 6,74 mm wysokości";
+               "mieszczą się numery najwyżej 6,69 mm wysokości";
         QTest::newRow("numbers just too large") << Set("labelSize", 6.75) << "numery pierścienia 9 (wysokość 6,75 mm)";
         QTest::newRow("numbers across the inner ten's line")
             << Set("numbered", QJsonArray{10})
             << "numery pierścienia 10 (wysokość 4 mm) nie mieszczą się w jego pasie "
-               "między liniami (3,05 mm); mieszczą się numery najwyżej 0,08 mm wysokości";
+               "między liniami (3,05 mm); mieszczą się numery najwyżej 0,2 mm wysokości";
         // Where the black area's edge crosses a band, the numbers stand in its
         // wider part, which here leaves them too near the ring's line.
         QTest::newRow("numbers in the wider part of a band") << Changed([](QJsonObject& f) {
@@ -509,7 +509,7 @@ private slots:
         QTest::newRow("the user's face") << QByteArray(kUserFace) << "Tarcza treningowa 10 m";
         QTest::newRow("thinnest line") << Set("lineWidth", 0.05) << "Tarcza treningowa 10 m";
         QTest::newRow("smallest numbers") << Set("labelSize", 0.05) << "Tarcza treningowa 10 m";
-        QTest::newRow("largest numbers of ring 9") << Set("labelSize", 6.74) << "Tarcza treningowa 10 m";
+        QTest::newRow("largest numbers of ring 9") << Set("labelSize", 6.69) << "Tarcza treningowa 10 m";
         // The outer ring's band is wide: numbers 40 mm high fit there.
         QTest::newRow("large numbers on ring 1 alone") << Changed([](QJsonObject& f) {
             f[QStringLiteral("labelSize")] = 40;
@@ -547,7 +547,7 @@ private slots:
         largest.labelSizeMm = 1e9;
         for (std::size_t i = 0; i < face->zones.size(); ++i)
             if (std::count(face->numberedRings.begin(), face->numberedRings.end(), face->zones[i].points))
-                largest.labelSizeMm = std::min(largest.labelSizeMm, renderer::LargestNumbersMm(*face, i));
+                largest.labelSizeMm = std::min(largest.labelSizeMm, renderer::LargestLabelSizeMm(*face, i));
         QVERIFY(largest.labelSizeMm >= face->labelSizeMm);
         const QString touchingAtMost = NumbersTouchingLines(SheetSvg(largest), *font);
         QVERIFY2(touchingAtMost.isEmpty(), qPrintable(touchingAtMost));
@@ -583,7 +583,7 @@ private slots:
         QVERIFY2(font, qPrintable(error));
         const double capHeight = double(font->CapHeight()) / font->UnitsPerEm();
         for (char digit = '0'; digit <= '9'; ++digit)
-            QCOMPARE(font->TextAdvance(QString(QLatin1Char(digit))) / capHeight, renderer::numberDigitAdvance);
+            QCOMPARE(font->TextAdvance(QString(QLatin1Char(digit))) / capHeight, renderer::digitWidth);
         for (const Face& face : *faces) {
             const QString touching = NumbersTouchingLines(SheetSvg(face), *font);
             QVERIFY2(touching.isEmpty(), qPrintable(face.name + QStringLiteral(": ") + touching));
