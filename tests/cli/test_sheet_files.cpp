@@ -1,6 +1,7 @@
 // tarcza writing sheets of faces, run for real: the files' sizes as other
 // programs read them, the refusals, and files written whole or not at all.
 #include "tests/support/device_nodes.h"
+#include "tests/support/files.h"
 #include "tests/support/pictures.h"
 
 #include <QDir>
@@ -24,6 +25,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using testsupport::Contents;
+using testsupport::Put;
 
 namespace {
 
@@ -64,18 +68,6 @@ QImage popplerPage(const QString& pdf, int dotsPerInch)
 const QString rifleMargin = QStringLiteral(
     "issf-10m-air-rifle · średnica zewnętrzna 45,5 mm · ISSF, karabin pneumatyczny 10 m · ISSF Rule Book, Edition "
     "2017 (second print V1.1), General Technical Rules, rule 6.3.4.3 (10 m Air Rifle Target)");
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool put(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // The page's width and height in points, from its box.
 QSizeF pageBox(const QByteArray& pdf)
@@ -121,7 +113,7 @@ private slots:
         const Run run = tarcza(QStringList{"--face", "issf-10m-air-rifle", "--paper", paper, "-o", file});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out + run.err, QByteArray()); // success says nothing
-        const QByteArray pdf = contents(file);
+        const QByteArray pdf = Contents(file);
         QVERIFY(pdf.startsWith("%PDF"));
         const QSizeF box = pageBox(pdf);
         QVERIFY2(std::abs(box.width() - points.width()) < 0.0015 && std::abs(box.height() - points.height()) < 0.0015,
@@ -223,7 +215,7 @@ private slots:
         QTemporaryDir dir;
         const Run run = tarcza(rifleSheet + QStringList{"--paper", "A5", "--count", "2", "-o", dir.filePath("t.svg")});
         QCOMPARE(run.exitCode, 0);
-        QXmlStreamReader svg(contents(dir.filePath("t.svg")));
+        QXmlStreamReader svg(Contents(dir.filePath("t.svg")));
         QVERIFY(svg.readNextStartElement());
         QCOMPARE(svg.name(), QStringLiteral("svg"));
         const QXmlStreamAttributes a = svg.attributes();
@@ -317,7 +309,7 @@ private slots:
             QVERIFY(::fcntl(reader, F_SETPIPE_SZ, 1 << 20) >= 0);
         } else if (destination == QLatin1String("chain")) {
             QVERIFY(QDir(dir.path()).mkdir("sub"));
-            QVERIFY(put(dir.filePath("sub/real.svg"), "the earlier file"));
+            QVERIFY(Put(dir.filePath("sub/real.svg"), "the earlier file"));
             QCOMPARE(::symlink("sub/real.svg", QFile::encodeName(dir.filePath("l1")).constData()), 0);
             QCOMPARE(::symlink("l1", QFile::encodeName(dir.filePath("l2")).constData()), 0);
             named = dir.filePath("l2");
@@ -346,7 +338,7 @@ private slots:
             written.truncate(std::max<ssize_t>(got, 0));
             ::close(reader);
         } else if (destination == QLatin1String("chain")) {
-            written = contents(dir.filePath("sub/real.svg"));
+            written = Contents(dir.filePath("sub/real.svg"));
         }
         struct stat after {};
         ::lstat(QFile::encodeName(named).constData(), &after);
@@ -405,7 +397,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString target = dir.filePath("t.png");
-        QVERIFY(put(target, "the earlier file"));
+        QVERIFY(Put(target, "the earlier file"));
         const int watch = ::inotify_init1(IN_CLOEXEC);
         QVERIFY(watch >= 0);
         QVERIFY(::inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_CREATE) >= 0);
@@ -432,7 +424,7 @@ private slots:
         QVERIFY2(WIFSIGNALED(status), qPrintable(QStringLiteral("exit status %1").arg(WEXITSTATUS(status))));
         QCOMPARE(WTERMSIG(status), SIGTERM);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"t.png"});
-        QCOMPARE(contents(target), QByteArray("the earlier file"));
+        QCOMPARE(Contents(target), QByteArray("the earlier file"));
     }
 
     // A count or a face that does not fit is refused and nothing is written.
@@ -512,7 +504,7 @@ private slots:
         }
         const QString target = folder + QLatin1Char('/') + name;
         const QByteArray earlier = "the earlier file";
-        QVERIFY(put(target, earlier));
+        QVERIFY(Put(target, earlier));
         if (fault == QLatin1String("full")) {
             // Fill what is left; the filler is cut short by the full disk.
             QFile filler(folder + QStringLiteral("/filler"));
@@ -530,7 +522,7 @@ private slots:
         const Run run = tarcza(rifleSheet + QStringList{"-o", target});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(reason), run.err.constData());
-        QCOMPARE(contents(target), earlier);
+        QCOMPARE(Contents(target), earlier);
         QCOMPARE(QDir(folder).entryList(QDir::Files), before);
         if (!root)
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -6,6 +6,7 @@
 #include "mainwindow/module.h"
 #include "platform/widgets/application.h"
 #include "tests/support/file_limits.h"
+#include "tests/support/files.h"
 #include "tests/support/memory_print_system.h"
 #include "tests/support/pictures.h"
 #include "tests/support/spooler.h"
@@ -30,13 +31,9 @@ using namespace platform;
 using mainwindow::TheWindow;
 using testsupport::MemoryPrintSystem;
 
-namespace {
+using testsupport::Contents;
 
-QByteArray contents(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+namespace {
 
 // Where `got` differs from `want`; empty when they are the same picture.
 QString difference(const QImage& got, const QImage& want)
@@ -247,7 +244,7 @@ private slots:
         const QString file = path(written);
         const QImage expected = testsupport::RenderWithSideAndSpacing(side, 40);
         if (!pdf) {
-            const QImage png = QImage::fromData(contents(file), "PNG");
+            const QImage png = QImage::fromData(Contents(file), "PNG");
             QVERIFY(!png.isNull());
             const QString wrong = difference(png.convertToFormat(QImage::Format_RGB32), expected);
             QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
@@ -255,7 +252,7 @@ private slots:
             QCOMPARE(png.dotsPerMeterY(), perMetre(600));
             return;
         }
-        QVERIFY(contents(file).startsWith("%PDF-"));
+        QVERIFY(Contents(file).startsWith("%PDF-"));
         const QString info = testsupport::run(QStringLiteral("pdfinfo"), {file});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
         // 901 pixels at 600 dpi are 108.12 pt.
@@ -304,7 +301,7 @@ private slots:
         answer(QStringLiteral("t.png"), 0);
         pressCtrlS();
         QVERIFY2(services_->boxes.empty(), qPrintable(services_->BoxTexts().join(QLatin1Char('\n'))));
-        const QImage png = QImage::fromData(contents(path(QStringLiteral("t.png"))), "PNG");
+        const QImage png = QImage::fromData(Contents(path(QStringLiteral("t.png"))), "PNG");
         QCOMPARE(png.size(), QSize(100, 100));
         QCOMPARE(png.dotsPerMeterX(), perMetre(dpi.width()));
         QCOMPARE(png.dotsPerMeterY(), perMetre(dpi.height()));
@@ -333,7 +330,7 @@ private slots:
             answer(name, 0);
             pressCtrlS();
         }
-        const QByteArray before = contents(path(name));
+        const QByteArray before = Contents(path(name));
         QCOMPARE(before.isEmpty(), !earlier);
         generate(400, 30);
         answer(name, 0);
@@ -346,7 +343,7 @@ private slots:
         QCOMPARE(box.text, QStringLiteral("nie można zapisać pliku %1: %2").arg(path(name), reason));
         QCOMPARE(box.caption, QStringLiteral("Wystąpił błąd przy próbie zapisu"));
         QCOMPARE(box.owner, static_cast<QWidget*>(TheWindow));
-        QCOMPARE(contents(path(name)), before);
+        QCOMPARE(Contents(path(name)), before);
         QCOMPARE(filesInDir(), earlier ? QStringList{name} : QStringList{});
 
         QVERIFY(TheWindow->SaveItem->Enabled());

@@ -6,6 +6,7 @@
 #include "platform/files/output_file.h"
 #include "tests/support/device_nodes.h"
 #include "tests/support/file_limits.h"
+#include "tests/support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using testsupport::Contents;
+using testsupport::Put;
 
 namespace {
 
@@ -37,18 +41,6 @@ bool writeFile(const QString& name, const QByteArray& content, QString& error)
             return false;
         },
         error);
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool put(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 struct stat statOf(const QString& path, bool followLinks = false)
@@ -119,7 +111,7 @@ private slots:
         QString named = real;
         QStringList expected{QStringLiteral("real.svg")};
         if (kind != QLatin1String("new") && kind != QLatin1String("dangling") && kind != QLatin1String("long new"))
-            QVERIFY(put(real, earlierContent));
+            QVERIFY(Put(real, earlierContent));
         if (kind == QLatin1String("regular")) {
             QVERIFY(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
         } else if (kind == QLatin1String("link") || kind == QLatin1String("dangling")) {
@@ -150,12 +142,12 @@ private slots:
 
         QString error;
         QVERIFY2(writeFile(named, newContent, error), qPrintable(error));
-        QCOMPARE(contents(named), newContent);
+        QCOMPARE(Contents(named), newContent);
         expected.sort();
         QCOMPARE(entries(dir.path()), expected);
         if (kind == QLatin1String("link") || kind == QLatin1String("dangling")) {
             QCOMPARE(linkTarget(named), QStringLiteral("real.svg"));
-            QCOMPARE(contents(real), newContent);
+            QCOMPARE(Contents(real), newContent);
         } else if (kind == QLatin1String("chain")) {
             QCOMPARE(linkTarget(named), QStringLiteral("l1"));
             QCOMPARE(linkTarget(dir.filePath(QStringLiteral("l1"))), QStringLiteral("sub/real.svg"));
@@ -164,7 +156,7 @@ private slots:
             const struct stat after = statOf(named);
             QCOMPARE(after.st_ino, before.st_ino);
             QCOMPARE(after.st_nlink, nlink_t(2));
-            QCOMPARE(contents(real), newContent);
+            QCOMPARE(Contents(real), newContent);
         } else if (kind == QLatin1String("regular")) {
             QCOMPARE(statOf(named).st_mode & 07777, mode_t(0640));
         } else if (kind == QLatin1String("new")) {
@@ -233,7 +225,7 @@ private slots:
             QSKIP("a link of another user's needs root to make");
         QTemporaryDir dir;
         const QString victim = dir.filePath(QStringLiteral("victim"));
-        QVERIFY(put(victim, earlierContent));
+        QVERIFY(Put(victim, earlierContent));
         const QString sticky = dir.filePath(QStringLiteral("sticky"));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sticky")));
         QCOMPARE(::chmod(QFile::encodeName(sticky).constData(), 01777), 0);
@@ -245,7 +237,7 @@ private slots:
         QString error;
         QVERIFY(!writeFile(planted, newContent, error));
         QCOMPARE(error, QStringLiteral("nie można zapisać pliku %1: Permission denied").arg(planted));
-        QCOMPARE(contents(victim), earlierContent);
+        QCOMPARE(Contents(victim), earlierContent);
         QCOMPARE(linkTarget(planted), victim);
     }
 
@@ -323,7 +315,7 @@ private slots:
         QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                       QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
         const QString named = dir.filePath(QStringLiteral("kept.png"));
-        QVERIFY(put(named, earlierContent));
+        QVERIFY(Put(named, earlierContent));
         QVERIFY(QFile::setPermissions(named, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         const bool root = ::geteuid() == 0;
         const auto refused = [&] {
@@ -344,12 +336,12 @@ private slots:
         } else {
             QCOMPARE(refused(), 0);
         }
-        QCOMPARE(contents(named), earlierContent);
+        QCOMPARE(Contents(named), earlierContent);
         QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("kept.png")});
         if (root) {
             QString error;
             QVERIFY2(writeFile(named, newContent, error), qPrintable(error));
-            QCOMPARE(contents(named), newContent);
+            QCOMPARE(Contents(named), newContent);
             QCOMPARE(statOf(named).st_mode & 07777, mode_t(0444));
         }
     }
@@ -360,7 +352,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString one = dir.filePath(QStringLiteral("one")), two = dir.filePath(QStringLiteral("two"));
-        QVERIFY(put(one, earlierContent));
+        QVERIFY(Put(one, earlierContent));
         QVERIFY(::link(QFile::encodeName(one).constData(), QFile::encodeName(two).constData()) == 0);
         const QByteArray large(1 << 16, 'n');
         QString error;
@@ -371,7 +363,7 @@ private slots:
         }
         QVERIFY(!written);
         QCOMPARE(error, QStringLiteral("nie można zapisać pliku %1: File too large").arg(two));
-        QCOMPARE(contents(one), earlierContent);
+        QCOMPARE(Contents(one), earlierContent);
         QCOMPARE(statOf(one).st_nlink, nlink_t(2));
         QCOMPARE(entries(dir.path()), (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
     }
@@ -391,7 +383,7 @@ private slots:
         QFETCH(int, signal);
         QTemporaryDir dir;
         const QString named = dir.filePath(QStringLiteral("picture.png"));
-        QVERIFY(put(named, earlierContent));
+        QVERIFY(Put(named, earlierContent));
         int started[2];
         QCOMPARE(::pipe(started), 0);
         const pid_t child = ::fork();
@@ -423,7 +415,7 @@ private slots:
         QVERIFY(WIFSIGNALED(status));
         QCOMPARE(WTERMSIG(status), signal);
         QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("picture.png")});
-        QCOMPARE(contents(named), earlierContent);
+        QCOMPARE(Contents(named), earlierContent);
     }
 
     // The handlers are the writer's only while it writes: one the program
