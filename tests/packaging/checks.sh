@@ -259,11 +259,12 @@ deb()
     control="$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')"
     [ "$control" = "control md5sums " ] || fail "the package's control files are $control, not only control and md5sums"
 
-    # Debian's own checks, the pedantic ones too. The first change log
+    # Debian's own checks, the informational and pedantic ones too (an
+    # unneeded .comment section is only "info"). The first change log
     # entry of a package made outside Debian closes no bug report.
     command -v lintian >/dev/null || fail "lintian is not installed (scripts/deps installs it)"
     local report status=0
-    report="$(lintian --pedantic --tag-display-limit 0 --suppress-tags initial-upload-closes-no-bugs \
+    report="$(lintian --pedantic --display-info --tag-display-limit 0 --suppress-tags initial-upload-closes-no-bugs \
         --fail-on error,warning,info,pedantic "$deb" 2>"$work/lintian.log")" || status=$?
     if [ "$status" -ne 0 ] || [ -n "$report" ]; then
         echo "$report"
