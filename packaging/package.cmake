@@ -3,7 +3,8 @@
 # release come from packaging/CMakeLists.txt, which its change log shares.
 #
 # Library dependencies are read off the installed executables by
-# dpkg-shlibdeps; the ones the executables load by other means, or only use
+# dpkg-shlibdeps (packaging/deb-binaries.cmake, which also strips what
+# dh_strip would); the ones the executables load by other means, or only use
 # as data, are named here:
 #   libcanberra-pulse        libcanberra's PulseAudio/PipeWire backend, loaded as a module
 #   sound-theme-freedesktop  the default sound that replaces a cue that cannot be played
@@ -35,13 +36,15 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "same target as PNG or PDF without a window.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/deb-binaries.cmake")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${TARCZA_DEBIAN_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_SECTION "graphics")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TARCZA_HOMEPAGE_URL}")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Not CPack's own: it would add ldconfig calls for the painting module.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcanberra-pulse, sound-theme-freedesktop, fonts-dejavu-core, fonts-liberation2")
 # Printing goes to a CUPS server, normally the local one.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups, qt6-wayland")

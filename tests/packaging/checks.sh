@@ -2,6 +2,7 @@
 # Checks of the installed program and of its Debian package, one CTest test
 # per check:
 #   checks.sh CHECK BUILD_DIR WORK_DIR WITH_APP [SOUND_PROBE | FACE_PROBE]
+#   checks.sh hardening BUILD_DIR WORK_DIR WITH_APP FORTIFY BINARY...
 # WITH_APP is 1 once the window program is in the build. "install"
 # installs into WORK_DIR/root with the prefix /usr below it and writes the
 # list of installed files; the other checks read that install.
@@ -251,6 +252,77 @@ deb()
     for p in "${required[@]}"; do
         grep -qx "$p" <<<"$depends" || fail "the package does not depend on $p"
     done
+
+    # Nothing to run at install or removal: the package has no library that
+    # ldconfig would have to know about, nor anything else to set up.
+    local control
+    control="$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')"
+    [ "$control" = "control md5sums " ] || fail "the package's control files are $control, not only control and md5sums"
+
+    # Debian's own checks, the informational and pedantic ones too (an
+    # unneeded .comment section is only "info"). The first change log
+    # entry of a package made outside Debian closes no bug report.
+    command -v lintian >/dev/null || fail "lintian is not installed (scripts/deps installs it)"
+    local report status=0
+    report="$(lintian --pedantic --display-info --tag-display-limit 0 --suppress-tags initial-upload-closes-no-bugs \
+        --fail-on error,warning,info,pedantic "$deb" 2>"$work/lintian.log")" || status=$?
+    if [ "$status" -ne 0 ] || [ -n "$report" ]; then
+        echo "$report"
+        cat "$work/lintian.log"
+        fail "lintian reports on the package"
+    fi
+    echo "lintian --pedantic: nothing to report"
+}
+
+# The hardening that Debian gives its packages' binaries, as the built
+# binaries carry it: bound at start with a read-only relocation table
+# (-z relro -z now), the stack protector's failure handler imported
+# (-fstack-protector-strong), executables position independent, and when
+# FORTIFY is 1 the fortified libc calls (-D_FORTIFY_SOURCE=2), judged as
+# lintian judges them: a binary that imports a libc function with a
+# fortified variant (__NAME_chk in libc) must import some fortified one;
+# memcpy, memmove, memset and their wide forms do not count, since the
+# compiler checks most of those calls in place. Some binary must import one.
+hardening()
+{
+    local fortify="$5" exe dynamic imported checked fortifiable="" libc any_fortified=0
+    shift 5
+    [ $# -gt 0 ] || fail "no binary to check"
+    for exe in "$@"; do
+        [ -f "$exe" ] || fail "$exe is missing"
+        dynamic="$(readelf -dW "$exe")"
+        grep -qE '\(FLAGS\).*\<BIND_NOW\>' <<<"$dynamic" || fail "$exe is bound lazily (no BIND_NOW): linked without -z now"
+        readelf -lW "$exe" | grep -q '^ *GNU_RELRO ' || fail "$exe has no read-only relocation segment (GNU_RELRO)"
+        imported="$(readelf --dyn-syms -W "$exe" | awk '$7 == "UND" { sub(/@.*/, "", $8); print $8 }' | sort -u)"
+        grep -qx '__stack_chk_fail' <<<"$imported" || fail "$exe does not import __stack_chk_fail: built without the stack protector"
+        checked="relro, now, stack protector"
+        if readelf -lW "$exe" | grep -q '^ *INTERP '; then
+            readelf -hW "$exe" | grep -qE '^ *Type: +DYN ' || fail "$exe is not a position independent executable"
+            grep -qE '\(FLAGS_1\).*\<PIE\>' <<<"$dynamic" || fail "$exe is not marked as a position independent executable"
+            checked+=", PIE"
+        fi
+        if [ "$fortify" = 1 ]; then
+            if [ -z "$fortifiable" ]; then
+                libc="$(ldd "$exe" | awk '$1 == "libc.so.6" { print $3 }')"
+                [ -f "$libc" ] || fail "cannot find the libc of $exe"
+                fortifiable="$(readelf --dyn-syms -W "$libc" | awk '{ sub(/@.*/, "", $8) } $8 ~ /^__[a-z0-9_]+_chk$/ { print substr($8, 3, length($8) - 6) }' |
+                    grep -vxE '(w?mem(cpy|move|set)|stack)' | sort -u)"
+                [ -n "$fortifiable" ] || fail "$libc has no fortified functions"
+            fi
+            local fortified plain
+            fortified="$(grep -E '^__[a-z0-9_]+_chk$' <<<"$imported" | grep -vx '__stack_chk_fail' | paste -sd ' ' || true)"
+            plain="$(grep -xF "$fortifiable" <<<"$imported" | paste -sd ' ' || true)"
+            if [ -n "$plain" ] && [ -z "$fortified" ]; then
+                fail "$exe imports $plain but no fortified call: built without _FORTIFY_SOURCE"
+            fi
+            [ -z "$fortified" ] || any_fortified=1
+            checked+=", fortified: ${fortified:-none needed}"
+        fi
+        echo "$exe: $checked"
+    done
+    if [ "$fortify" = 1 ] && [ "$any_fortified" = 0 ]; then
+        fail "no binary imports a fortified call: built without _FORTIFY_SOURCE"
+    fi
 }
 
 case "$check" in
@@ -262,5 +334,6 @@ cli) cli ;;
 sounds) sounds "$@" ;;
 faces) faces "$@" ;;
 deb) deb ;;
+hardening) hardening "$@" ;;
 *) fail "unknown check '$check'" ;;
 esac

@@ -19,7 +19,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QTest>
+#include <QThread>
+#include <QThreadPool>
 
 #include <dirent.h>
 #include <unistd.h>
@@ -28,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -93,15 +97,26 @@ std::map<int, QString> openDescriptors()
     return open;
 }
 
-// The descriptors as "fd -> what", a socket or pipe without its inode
-// number: one closed and made again in its place is not left behind.
-QStringList describe(const std::map<int, QString>& descriptors)
+// What of the open descriptors can be left behind, sorted: files (a
+// temporary file shows as its path and "(deleted)"), sockets, pipes and
+// the other kernel objects, each socket or pipe without its inode number
+// and none with its descriptor's number, so that one closed and made again
+// elsewhere is not left behind. The eventfd that each of Qt's threads
+// keeps for its event dispatcher is not counted: how many threads of Qt's
+// global pool are alive follows the work queued and their idle time, not
+// this session's resources, and the descriptors of those threads come
+// and go with them.
+QStringList leakable(const std::map<int, QString>& descriptors)
 {
     static const QRegularExpression inode(QStringLiteral("^(socket|pipe):\\[\\d+\\]$"));
-    QStringList lines;
-    for (const auto& [fd, target] : descriptors)
-        lines.append(QStringLiteral("%1 -> %2").arg(fd).arg(QString(target).replace(inode, QStringLiteral("\\1"))));
-    return lines;
+    QStringList kinds;
+    for (const auto& [fd, target] : descriptors) {
+        if (target == QLatin1String("anon_inode:[eventfd]"))
+            continue;
+        kinds.append(QString(target).replace(inode, QStringLiteral("\\1")));
+    }
+    kinds.sort();
+    return kinds;
 }
 
 // Everything under `dir`, as paths relative to it.
@@ -210,6 +225,9 @@ private slots:
         for (const testsupport::SpooledJob& job : testsupport::readSpooledJobs(out_.path()))
             earlierJobs_.insert(job.id);
 
+        // The pool's size follows the machine's cores: eight threads here
+        // give the session as many as a larger machine would.
+        QThreadPool::globalInstance()->setMaxThreadCount(8);
         services_.emplace();
 
         session_.emplace();
@@ -247,7 +265,22 @@ private slots:
         }
         ProcessMessages();
         finalResident_ = residentBytes();
-        finalDescriptors_ = openDescriptors();
+        {
+            // How many Qt threads are alive at either point follows the
+            // work queued and the pool's idle timeout (30 s), not what the
+            // session left open. One more thread is alive for this point,
+            // so that the check meets such a difference every time.
+            QSemaphore running, finish;
+            const std::unique_ptr<QThread> thread(QThread::create([&] {
+                running.release();
+                finish.acquire();
+            }));
+            thread->start();
+            running.acquire();
+            finalDescriptors_ = openDescriptors();
+            finish.release();
+            thread->wait();
+        }
         finalTemporary_ = contentsOf(temporaryDir_);
         ran_ = true;
 
@@ -314,7 +347,16 @@ private slots:
     void noDescriptorLeftOpen()
     {
         QVERIFY(ran_);
-        QCOMPARE(describe(finalDescriptors_), describe(warmDescriptors_));
+        const QStringList before = leakable(warmDescriptors_), after = leakable(finalDescriptors_);
+        QStringList opened = after, closed = before;
+        for (const QString& kind : before)
+            opened.removeOne(kind);
+        for (const QString& kind : after)
+            closed.removeOne(kind);
+        QVERIFY2(opened.isEmpty() && closed.isEmpty(),
+                 qPrintable(QStringLiteral("open after all, not after %1 presses: %2; the other way round: %3")
+                                .arg(warmUpPresses)
+                                .arg(opened.join(QStringLiteral(", ")), closed.join(QStringLiteral(", ")))));
     }
 
     void noTemporaryFileLeft()
