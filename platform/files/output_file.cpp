@@ -308,8 +308,11 @@ bool replaceFile(const QByteArray& final, const struct stat* existing, const Con
     if (existing) {
         // Root replacing another user's file gives it back to that user;
         // anyone else owns it already.
-        if (existing->st_uid != ::geteuid() || existing->st_gid != ::getegid())
-            (void)::fchown(fd.Get(), existing->st_uid, existing->st_gid);
+        const bool otherOwner = existing->st_uid != ::geteuid() || existing->st_gid != ::getegid();
+        if (otherOwner && ::fchown(fd.Get(), existing->st_uid, existing->st_gid) != 0) {
+            // Where the system refuses (a group the writer is not in), the
+            // new file is the writer's, as a copy would be.
+        }
         if (::fchmod(fd.Get(), existing->st_mode & 07777) != 0)
             return abandon(systemReason(errno));
     } else if (::fchmod(fd.Get(), 0666 & ~currentUmask()) != 0) {
