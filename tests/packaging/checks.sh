@@ -220,7 +220,7 @@ faces()
 
 deb()
 {
-    local out="$work/deb" debs deb
+    local out="$work/deb" debs deb fortified="${5:-1}"
     rm -rf "$out"
     cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack failed"; }
     debs=("$out"/*.deb)
@@ -263,8 +263,9 @@ deb()
     # unneeded .comment section is only "info"). The first change log
     # entry of a package made outside Debian closes no bug report.
     command -v lintian >/dev/null || fail "lintian is not installed (scripts/deps installs it)"
-    local report status=0
-    report="$(lintian --pedantic --display-info --tag-display-limit 0 --suppress-tags initial-upload-closes-no-bugs \
+    local report status=0 suppressed=initial-upload-closes-no-bugs
+    [ "$fortified" = 1 ] || suppressed+=",hardening-no-fortify-functions"
+    report="$(lintian --pedantic --display-info --tag-display-limit 0 --suppress-tags "$suppressed" \
         --fail-on error,warning,info,pedantic "$deb" 2>"$work/lintian.log")" || status=$?
     if [ "$status" -ne 0 ] || [ -n "$report" ]; then
         echo "$report"
@@ -333,7 +334,7 @@ manual) manual ;;
 cli) cli ;;
 sounds) sounds "$@" ;;
 faces) faces "$@" ;;
-deb) deb ;;
+deb) deb "$@" ;;
 hardening) hardening "$@" ;;
 *) fail "unknown check '$check'" ;;
 esac
