@@ -57,9 +57,8 @@ int renderCalibrationSheet(const RenderOptions& o, QString& error)
         return 1;
     }
     const renderer::CalibrationSheet& sheet = std::get<renderer::CalibrationSheet>(laidOut);
-    const QImage picture = PaperPicture(sheet.paper, o.dpi, [&](renderer::SheetCanvas& canvas) {
-        renderer::DrawCalibrationSheet(sheet, canvas);
-    });
+    const QImage picture = PaperPicture(
+        sheet.paper, o.dpi, [&](renderer::SheetCanvas& canvas) { renderer::DrawCalibrationSheet(sheet, canvas); });
     return WritePicture(picture, sheet.paper, o.dpi, o.output, error) ? 0 : 1;
 }
 

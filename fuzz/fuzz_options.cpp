@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case cli::ParseResult::Action::Render:
         if (result.options.dpi < 1 || result.options.dpi > 100000 || result.options.output.isEmpty())
             std::abort();
-        if (result.options.print && (result.options.print->copies < 1 || result.options.print->copies > cli::mostCopies))
+        if (result.options.print &&
+            (result.options.print->copies < 1 || result.options.print->copies > cli::mostCopies))
             std::abort();
         break;
     case cli::ParseResult::Action::Calibrate:

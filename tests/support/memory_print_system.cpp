@@ -60,8 +60,8 @@ public:
         ProcessMessages();
         if (!system_.refusal.isEmpty())
             throw EPrinter(system_.refusal);
-        system_.jobs.push_back(Job{printer_, title_, settings_.copies, settings_.orientation, std::move(page),
-                                   settings_.unscaled});
+        system_.jobs.push_back(
+            Job{printer_, title_, settings_.copies, settings_.orientation, std::move(page), settings_.unscaled});
     }
 
     void AbortDoc() override
