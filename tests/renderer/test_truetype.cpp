@@ -8,7 +8,9 @@
 #include <QGuiApplication>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <vector>
 
@@ -102,6 +104,51 @@ private slots:
         QVERIFY(!whole.pathForGlyph(font.GlyphOf(U'ś')).isEmpty());
         // Much smaller than the whole font.
         QVERIFY(bytes.size() < file.size() / 10);
+    }
+
+    // The smallest font the reader takes, made by fuzz/truetype_seed.py (the
+    // seed of its fuzz target): its metrics and character map as written,
+    // a subset that brings along the glyph a composite is made of, and every
+    // file cut short inside its tables refused.
+    void aFontOfOurOwn()
+    {
+        const QString path = QStringLiteral(TARCZA_TRUETYPE_SEED);
+        const auto font = renderer::TrueTypeFont::Load(path);
+        QVERIFY(font);
+        QCOMPARE(font->UnitsPerEm(), 1000);
+        QCOMPARE(font->CapHeight(), 700);
+        QCOMPARE(font->GlyphCount(), 3);
+        QCOMPARE(font->PostScriptName(), QStringLiteral("TarczaSeed"));
+        QCOMPARE(font->GlyphOf(U'0'), std::uint16_t(1));
+        QCOMPARE(font->GlyphOf(U'1'), std::uint16_t(2));
+        QCOMPARE(font->GlyphOf(U'H'), std::uint16_t(2));
+        QCOMPARE(font->GlyphOf(U'2'), std::uint16_t(0));
+        QCOMPARE(font->TextAdvance(QStringLiteral("10")), 1.2);
+        const std::uint16_t glyphs[] = {0, 2};
+        const QRawFont subset = QRawFont(font->Subset(glyphs), 100);
+        QVERIFY(subset.isValid());
+        // Glyph 2, a composite of the square, is the subset's glyph 1, and
+        // the square it is made of follows as glyph 2: the composite, its
+        // component's number changed, still draws the square.
+        const QRectF square(0, -70, 50, 70);
+        QCOMPARE(subset.pathForGlyph(2).boundingRect(), square);
+        QCOMPARE(subset.pathForGlyph(1).boundingRect(), square);
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const auto u32 = [&](qsizetype at) { return qFromBigEndian<quint32>(bytes.constData() + at); };
+        qsizetype tablesEnd = 0;
+        for (int i = 0; i < qFromBigEndian<quint16>(bytes.constData() + 4); ++i)
+            tablesEnd = std::max<qsizetype>(tablesEnd, u32(12 + 16 * i + 8) + u32(12 + 16 * i + 12));
+        QTemporaryDir dir;
+        for (qsizetype size = 0; size < bytes.size(); ++size) {
+            QFile cut(dir.filePath(QStringLiteral("cut.ttf")));
+            QVERIFY(cut.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(cut.write(bytes.left(size)), size);
+            cut.close();
+            QCOMPARE(bool(renderer::TrueTypeFont::Load(cut.fileName())), size >= tablesEnd);
+        }
     }
 };
 
