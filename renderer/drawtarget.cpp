@@ -67,7 +67,7 @@ static_assert(ringSkipThreshold >= unlabelledValue);
 constexpr std::int32_t coverScanLimit = 1 << 18;
 // Rings drawn when the ring products overflow 32 bits before any ring covers
 // the picture: such a picture has no defined form, and drawing two billion
-// giant labels would never end.
+// (or even forty thousand) giant labels would not end in any useful time.
 constexpr std::int32_t overflowRingLimit = 64;
 // Rings drawn for stacked labels when the digits differ in width.
 constexpr std::int32_t stackedRingLimit = 4096;
@@ -102,7 +102,10 @@ std::int32_t firstVisibleRing(const TBitmap& picture, std::int32_t n, std::int32
                                         Add32(cy, radius), penWidth))
             return i;
     }
-    return n <= coverScanLimit ? n : overflowRingLimit;
+    // Radii past 32 bits wrap around: rings of no defined form, each with a
+    // giant label, however few of them there are.
+    const bool overflows = std::abs(std::int64_t(n) * spacing) > INT32_MAX;
+    return n <= coverScanLimit && !overflows ? n : std::min(n, overflowRingLimit);
 }
 
 // The inside of ring i - 1: every point there is painted again by the inner
