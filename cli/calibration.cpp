@@ -288,15 +288,7 @@ bool StoreCalibration(const QString& queue, const std::optional<Calibration>& ca
     if (!readEntries(contents, error))
         return false;
     const QByteArray text = updatedText(contents, queue, calibration);
-    return platform::WriteWholeFile(
-        name,
-        [&](QIODevice& out, QString& why) {
-            if (out.write(text) == text.size())
-                return true;
-            why = out.errorString();
-            return false;
-        },
-        error);
+    return platform::WriteWholeFile(name, text, error);
 }
 
 QString CorrectionText(const Calibration& c)

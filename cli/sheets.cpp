@@ -11,18 +11,6 @@
 #include <functional>
 
 namespace cli {
-namespace {
-
-bool writeBytes(const QByteArray& bytes, QIODevice& out, QString& error)
-{
-    if (out.write(bytes) != bytes.size()) {
-        error = out.errorString();
-        return false;
-    }
-    return true;
-}
-
-} // namespace
 
 int LaySheet(const SheetOptions& s, renderer::SheetLayout& layout, QString& error, const SheetPlace* place)
 {
@@ -79,8 +67,7 @@ QByteArray vectorDocument(const renderer::Paper& paper, OutputFormat format, con
 
 bool writeDocument(const QByteArray& document, const QString& fileName, QString& error)
 {
-    return platform::WriteWholeFile(
-        fileName, [&](QIODevice& out, QString& why) { return writeBytes(document, out, why); }, error);
+    return platform::WriteWholeFile(fileName, document, error);
 }
 
 } // namespace

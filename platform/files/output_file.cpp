@@ -495,6 +495,19 @@ bool WriteWholeFile(const QString& fileName, const ContentWriter& write, QString
     return writeOpened(fd, path, created, write, reason) || failed(reason);
 }
 
+bool WriteWholeFile(const QString& fileName, const QByteArray& content, QString& error)
+{
+    return WriteWholeFile(
+        fileName,
+        [&](QIODevice& out, QString& why) {
+            if (out.write(content) == content.size())
+                return true;
+            why = out.errorString();
+            return false;
+        },
+        error);
+}
+
 bool ReserveStandardDescriptors()
 {
     bool outputClosed = false;

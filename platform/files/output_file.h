@@ -45,6 +45,8 @@ using ContentWriter = std::function<bool(QIODevice& out, QString& error)>;
 // end the program as the signal ends it; the previous handlers are put back
 // afterwards.
 bool WriteWholeFile(const QString& fileName, const ContentWriter& write, QString& error);
+// The same for content that is already made.
+bool WriteWholeFile(const QString& fileName, const QByteArray& content, QString& error);
 
 // Opens /dev/null, for reading only, on each of the descriptors 0, 1 and 2
 // that is closed, so that nothing opened later takes its number and writes

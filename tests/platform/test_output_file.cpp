@@ -32,15 +32,7 @@ const QByteArray earlierContent = "the earlier file, longer than the new one\n";
 
 bool writeFile(const QString& name, const QByteArray& content, QString& error)
 {
-    return platform::WriteWholeFile(
-        name,
-        [&](QIODevice& out, QString& why) {
-            if (out.write(content) == content.size())
-                return true;
-            why = out.errorString();
-            return false;
-        },
-        error);
+    return platform::WriteWholeFile(name, content, error);
 }
 
 struct stat statOf(const QString& path, bool followLinks = false)
