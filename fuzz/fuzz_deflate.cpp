@@ -8,6 +8,7 @@
 // each a count (1 to 256) and a colour (R, G, B), repeated from the start
 // until the picture is full, so that long runs and their edges are both
 // made.
+#include "fuzz/check.h"
 #include "platform/files/picture_deflate.h"
 
 #include <QImage>
@@ -20,16 +21,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
-
-namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

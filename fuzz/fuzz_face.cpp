@@ -2,22 +2,13 @@
 // face has a message that names the origin, and an accepted face keeps the
 // promises its users draw by (its numbers fit their bands, its texts are
 // fit for XML).
+#include "fuzz/check.h"
 #include "renderer/face.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-
-namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

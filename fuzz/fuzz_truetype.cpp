@@ -2,6 +2,7 @@
 // file, and a font it takes answers what the sheets ask of it (glyphs of
 // characters, advances, a subset) within the font: a glyph it names is one
 // the font has.
+#include "fuzz/check.h"
 #include "renderer/truetype.h"
 
 #include <QByteArray>
@@ -15,12 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 // The reader maps a file: the input is put in one made in memory, whose
 // name through /proc reaches the same file every time.

@@ -58,6 +58,20 @@ QByteArray Changed(const std::function<void(QJsonObject&)>& change)
     return QJsonDocument(face).toJson();
 }
 
+// A face whose black area's edge crosses the band of the 8 (from 13.75 to
+// 21.75 mm), its numbers `labelSize` high on that ring alone.
+QByteArray CrossedBand(double labelSize)
+{
+    return Changed([&](QJsonObject& f) {
+        f[QStringLiteral("zones")] =
+            QJsonArray{QJsonObject{{"points", 10}, {"diameter", 11.5}}, QJsonObject{{"points", 9}, {"diameter", 27.5}},
+                       QJsonObject{{"points", 8}, {"diameter", 43.5}}, QJsonObject{{"points", 1}, {"diameter", 155.5}}};
+        f[QStringLiteral("numbered")] = QJsonArray{8};
+        f[QStringLiteral("black")] = 30;
+        f[QStringLiteral("labelSize")] = labelSize;
+    });
+}
+
 // The same with a change to its `index`th zone.
 QByteArray ZoneChanged(int index, const std::function<void(QJsonObject&)>& change)
 {
@@ -477,14 +491,8 @@ private slots:
                "między liniami (3,05 mm); mieszczą się numery najwyżej 0,2 mm wysokości";
         // Where the black area's edge crosses a band, the numbers stand in its
         // wider part, which here leaves them too near the ring's line.
-        QTest::newRow("numbers in the wider part of a band") << Changed([](QJsonObject& f) {
-            f[QStringLiteral("zones")] = QJsonArray{
-                QJsonObject{{"points", 10}, {"diameter", 11.5}}, QJsonObject{{"points", 9}, {"diameter", 27.5}},
-                QJsonObject{{"points", 8}, {"diameter", 43.5}}, QJsonObject{{"points", 1}, {"diameter", 155.5}}};
-            f[QStringLiteral("numbered")] = QJsonArray{8};
-            f[QStringLiteral("black")] = 30;
-            f[QStringLiteral("labelSize")] = 6;
-        }) << "numery pierścienia 8 (wysokość 6 mm) nie mieszczą się";
+        QTest::newRow("numbers in the wider part of a band")
+            << CrossedBand(6) << "numery pierścienia 8 (wysokość 6 mm) nie mieszczą się";
     }
     void faultyFaceIsRefused()
     {
@@ -515,14 +523,7 @@ private slots:
             f[QStringLiteral("labelSize")] = 40;
             f[QStringLiteral("numbered")] = QJsonArray{1};
         }) << "Tarcza treningowa 10 m";
-        QTest::newRow("numbers in the wider part of a band") << Changed([](QJsonObject& f) {
-            f[QStringLiteral("zones")] = QJsonArray{
-                QJsonObject{{"points", 10}, {"diameter", 11.5}}, QJsonObject{{"points", 9}, {"diameter", 27.5}},
-                QJsonObject{{"points", 8}, {"diameter", 43.5}}, QJsonObject{{"points", 1}, {"diameter", 155.5}}};
-            f[QStringLiteral("numbered")] = QJsonArray{8};
-            f[QStringLiteral("black")] = 30;
-            f[QStringLiteral("labelSize")] = 5.3;
-        }) << "Tarcza treningowa 10 m";
+        QTest::newRow("numbers in the wider part of a band") << CrossedBand(5.3) << "Tarcza treningowa 10 m";
         const QString allowed = QString(QChar(0x20)) + QChar(0xD7FF) + QChar(0xE000) + QChar(0xFDCF) + QChar(0xFDF0) +
                                 QChar(0xFFFD) + QChar(0xA0) + QString::fromUcs4(U"\U00010000\U0001FFFD\U0010FFFD😀");
         QTest::newRow("every allowed edge") << Set("title", allowed) << allowed;
