@@ -21,21 +21,24 @@ using platform::Fail;
 
 namespace {
 
-// The face the options name and their request for its sheets.
-Outcome<std::pair<renderer::Face, renderer::SheetRequest>> sheetRequest(const SheetOptions& s, const SheetPlace* place)
+// The face the options name.
+Outcome<renderer::Face> namedFace(const SheetOptions& s)
 {
-    renderer::Face face;
     if (!s.faceFile.isEmpty()) {
         platform::Result<renderer::Face> read = renderer::LoadFaceFile(s.faceFile);
         if (!read)
             return Fail(Failure{1, read.Error()});
-        face = std::move(*read);
-    } else {
-        platform::Result<renderer::Face, renderer::FaceLookupFault> found = renderer::FindFace(s.faceName);
-        if (!found)
-            return Fail(Failure{found.Error().unknown ? 2 : 1, found.Error().message});
-        face = std::move(*found);
+        return std::move(*read);
     }
+    platform::Result<renderer::Face, renderer::FaceLookupFault> found = renderer::FindFace(s.faceName);
+    if (!found)
+        return Fail(Failure{found.Error().unknown ? 2 : 1, found.Error().message});
+    return std::move(*found);
+}
+
+// The options' request for the sheets of `face`.
+Outcome<renderer::SheetRequest> sheetRequest(const renderer::Face& face, const SheetOptions& s, const SheetPlace* place)
+{
     // Only the centre of a single face, within its outer ring: an option at
     // fault. Whether it fits the paper the layout says.
     if (s.centre) {
@@ -65,17 +68,20 @@ Outcome<std::pair<renderer::Face, renderer::SheetRequest>> sheetRequest(const Sh
         request.marginNote = place->marginNote;
         request.suggestPaper = false;
     }
-    return std::pair{face, request};
+    return request;
 }
 
 } // namespace
 
 Outcome<renderer::SheetLayout> LaySheet(const SheetOptions& s, const SheetPlace* place)
 {
-    const auto asked = sheetRequest(s, place);
+    const Outcome<renderer::Face> face = namedFace(s);
+    if (!face)
+        return face.Failed();
+    const auto asked = sheetRequest(*face, s, place);
     if (!asked)
         return asked.Failed();
-    auto laidOut = renderer::LayOutSheet(asked->first, asked->second);
+    auto laidOut = renderer::LayOutSheet(*face, *asked);
     if (!laidOut)
         return Fail(Failure{1, laidOut.Error()});
     return std::move(*laidOut);
@@ -83,10 +89,19 @@ Outcome<renderer::SheetLayout> LaySheet(const SheetOptions& s, const SheetPlace*
 
 Outcome<std::vector<renderer::SheetLayout>> LaySheets(const SheetOptions& s, const SheetPlace* place)
 {
-    const auto asked = sheetRequest(s, place);
+    const Outcome<renderer::Face> face = namedFace(s);
+    if (!face)
+        return face.Failed();
+    return LaySheets(*face, s, place);
+}
+
+Outcome<std::vector<renderer::SheetLayout>> LaySheets(const renderer::Face& face, const SheetOptions& s,
+                                                      const SheetPlace* place)
+{
+    const auto asked = sheetRequest(face, s, place);
     if (!asked)
         return asked.Failed();
-    auto laidOut = renderer::LayOutSheets(asked->first, asked->second);
+    auto laidOut = renderer::LayOutSheets(face, *asked);
     if (!laidOut)
         return Fail(Failure{1, laidOut.Error()});
     return std::move(*laidOut);

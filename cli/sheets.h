@@ -30,6 +30,9 @@ Outcome<renderer::SheetLayout> LaySheet(const SheetOptions& options, const Sheet
 // The same for a batch: as many sheets as its faces need
 // (renderer::LayOutSheets), one when they fit on one.
 Outcome<std::vector<renderer::SheetLayout>> LaySheets(const SheetOptions& options, const SheetPlace* place = nullptr);
+// The same for `face`, read already: the options' face is not looked up.
+Outcome<std::vector<renderer::SheetLayout>> LaySheets(const renderer::Face& face, const SheetOptions& options,
+                                                      const SheetPlace* place = nullptr);
 
 // The file that holds page `page` (from 1) of a document written to
 // `fileName` a page a file: the number before the extension ("t.svg":
