@@ -264,9 +264,13 @@ private slots:
         QTest::keyClicks(chooser_->SearchField(), QStringLiteral("klubowa"));
         QCOMPARE(Shown(*chooser_), (QStringList{userFiles, "moja-tarcza"}));
 
-        // Added again: still one; remembered across a new list of faces.
+        // Added again, changed: still one, read afresh, and the sheet told.
+        QVERIFY(WriteFile(path, QByteArray(ownFace).replace("klubowa", "nowa")));
         QVERIFY(chooser_->AddFaceFile(folder.filePath(QStringLiteral("./moja.json"))));
         QCOMPARE(chooser_->FaceFiles(), QStringList{path});
+        QCOMPARE(chooser_->SelectedFace()->title, QStringLiteral("Moja tarcza nowa"));
+        QCOMPARE(changed.count(), 2);
+        // Remembered across a new list of faces.
         QVERIFY(chooser_->Select(QStringLiteral("wa-60")));
         chooser_->SetFaces(*catalogue_, chooser_->FaceFiles());
         QCOMPARE(chooser_->FaceFiles(), QStringList{path});
