@@ -368,6 +368,10 @@ bool FaceChooser::eventFilter(QObject* watched, QEvent* event)
             emit faceTaken();
         return true;
     }
+    if (plain && watched == state_->search && key->key() == Qt::Key_Escape && !state_->search->text().isEmpty()) {
+        state_->search->clear(); // the whole list again, the selection kept
+        return true;
+    }
     if (plain && watched == state_->search && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up)) {
         if (QListWidgetItem* item = state_->Step(key->key() == Qt::Key_Down ? 1 : -1))
             state_->Choose(item);

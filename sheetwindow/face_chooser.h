@@ -1,8 +1,9 @@
 // The sheet window's face list with its search field above it: the faces of
-// the catalogue and the user's own files, grouped by federation, each with
+// the catalogue grouped by federation (those of none after them), then the
+// user's own files in a group of their own ("Pliki użytkownika"), each with
 // its title, outer diameter, black and source. Typing filters by name,
 // alias, title or federation; Up and Down in the field move through the
-// matches; Enter takes the selected face.
+// matches; Enter takes the selected face; Escape clears what is typed.
 #pragma once
 
 #include "platform/base/result.h"
@@ -42,6 +43,7 @@ public:
     // selected when the filter leaves no match.
     QString SelectedName() const; // empty for a file
     QString SelectedFile() const; // empty for a catalogue face
+    // The face itself, held until the list changes (SetFaces, AddFaceFile).
     const renderer::Face* SelectedFace() const;
     // Selects a face by its name, or a file added by its path (the filter
     // cleared if it hides the face); false when it is not in the list.

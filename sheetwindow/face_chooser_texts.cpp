@@ -9,7 +9,7 @@ QString SearchPlaceholder() { return QStringLiteral("nazwa, opis lub federacja, 
 QString SearchTip()
 {
     return QStringLiteral("Zawęża listę do tarcz pasujących do każdego wpisanego słowa; strzałki wybierają, Enter "
-                          "bierze tarczę");
+                          "bierze tarczę, Esc czyści pole");
 }
 
 QString FaceListName() { return QStringLiteral("Lista tarcz"); }

@@ -175,8 +175,13 @@ private slots:
         QCOMPARE(taken.count(), 1);
         QCOMPARE(chooser_->SelectedName(), QStringLiteral("nra-a51"));
 
+        // Escape: every face again, the one selected kept.
+        QTest::keyClick(field, Qt::Key_Escape);
+        QCOMPARE(field->text(), QString());
+        QCOMPARE(Shown(*chooser_).size(), 24);
+        QCOMPARE(chooser_->SelectedName(), QStringLiteral("nra-a51"));
+
         // Across a heading, and past the last face shown.
-        field->clear();
         QVERIFY(chooser_->Select(QStringLiteral("issf-50m-rifle")));
         QTest::keyClick(field, Qt::Key_Down);
         QCOMPARE(chooser_->SelectedName(), QStringLiteral("nra-a50"));
