@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace sheetwindow {
 
@@ -247,16 +248,19 @@ QString setAsideName(const QString& file)
     return name;
 }
 
-// Whether `file` is a regular file that can be read as ours.
-bool readable(const QString& file)
+// The bytes of `file`, when it is a regular file that can be read as ours.
+std::optional<QByteArray> ownBytes(const QString& file)
 {
     const QFileInfo info(file);
     if (!info.isFile() || !info.isReadable() || info.size() > largestFile)
-        return false;
-    QFile bytes(file);
-    if (!bytes.open(QIODevice::ReadOnly))
-        return false;
-    return looksLikeIni(bytes.read(largestFile + 1));
+        return std::nullopt;
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = in.read(largestFile + 1);
+    if (in.error() != QFileDevice::NoError || !looksLikeIni(bytes))
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace
@@ -274,8 +278,13 @@ Remembered ReadRemembered()
     const QFileInfo info(file);
     if (!info.exists() && !info.isSymLink())
         return remembered;
-    if (readable(file)) {
-        const QSettings settings(file, QSettings::IniFormat);
+    if (const std::optional<QByteArray> bytes = ownBytes(file)) {
+        // QSettings reads the bytes checked, from a copy of a name of its
+        // own: what it keeps of the file from an earlier reading is not
+        // taken for it.
+        QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/rysownik-tarcz-XXXXXX.ini"));
+        const bool copied = copy.open() && copy.write(*bytes) == bytes->size() && copy.flush();
+        const QSettings settings(copied ? copy.fileName() : file, QSettings::IniFormat);
         if (settings.status() == QSettings::NoError) {
             remembered.settings = readSettings(settings);
             const QVariant geometry = settings.value(key::geometry);
