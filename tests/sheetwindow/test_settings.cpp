@@ -323,6 +323,7 @@ private slots:
     {
         QTest::addColumn<QString>("damage");
         QTest::newRow("garbage bytes") << QStringLiteral("garbage");
+        QTest::newRow("bytes QSettings passes over") << QStringLiteral("binary");
         QTest::newRow("a broken section") << QStringLiteral("section");
         QTest::newRow("a directory") << QStringLiteral("directory");
         QTest::newRow("a fifo") << QStringLiteral("fifo");
@@ -343,6 +344,9 @@ private slots:
             if (damage == u"garbage") {
                 static const char garbage[] = "\x89PNG\r\n\x1a\n\x00\xff\xfe count=3\n";
                 bytes = QByteArray(garbage, sizeof garbage - 1) + QByteArray::number(round);
+                QVERIFY(writeAll(file, bytes));
+            } else if (damage == u"binary") {
+                bytes = "\xff\xd8\xff\xe0 JFIF count=" + QByteArray::number(round + 3) + "\n";
                 QVERIFY(writeAll(file, bytes));
             } else if (damage == u"section") {
                 bytes = "[sheet\ncount=" + QByteArray::number(round + 3) + "\n";
