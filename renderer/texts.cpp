@@ -638,12 +638,21 @@ QString CalibrationHeading() { return QStringLiteral("Arkusz kalibracji drukarki
 
 QString CalibrationUncorrectedText() { return QStringLiteral("Wydrukowany bez korekty, bez skalowania."); }
 
-QStringList CalibrationInstructions()
+QStringList CalibrationCheckText(const QString& correction)
 {
-    return {QStringLiteral("Każdy pasek ma 100 mm od zewnętrznej krawędzi jednej kreski"),
-            QStringLiteral("końcowej do zewnętrznej krawędzi drugiej. Zmierz poziomy (X)"),
-            QStringLiteral("i pionowy (Y), a wynik zapisz dla tej drukarki, np.:"),
-            QStringLiteral("tarcza --calibrate KOLEJKA --measured 99.6x100.3"),
+    return {QStringLiteral("Wydruk sprawdzający z korektą %1, bez skalowania.").arg(correction),
+            QStringLiteral("Każdy pasek ma teraz długość podaną przy nim, od zewnętrznej krawędzi"),
+            QStringLiteral("jednej kreski końcowej do zewnętrznej krawędzi drugiej. Jeśli linijka"),
+            QStringLiteral("pokazuje inaczej, zmierz go i zapisz pomiar jeszcze raz.")};
+}
+
+QStringList CalibrationInstructions(const QString& across, const QString& down, const QString& example)
+{
+    return {QStringLiteral("Pasek poziomy (X) ma %1, pionowy (Y) %2, od zewnętrznej").arg(across, down),
+            QStringLiteral("krawędzi jednej kreski końcowej do zewnętrznej krawędzi drugiej."),
+            QStringLiteral("Zmierz oba, a wynik zapisz dla tej drukarki w oknie"),
+            QStringLiteral("„Kalibracja drukarki…” albo poleceniem, np.:"),
+            QStringLiteral("tarcza --calibrate KOLEJKA --measured %1").arg(example),
             QStringLiteral("Każdy następny wydruk na tej kolejce (tarcza --print)"),
             QStringLiteral("jest wtedy poprawiany w obu kierunkach.")};
 }
