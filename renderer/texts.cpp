@@ -640,18 +640,20 @@ QString CalibrationUncorrectedText() { return QStringLiteral("Wydrukowany bez ko
 
 QStringList CalibrationCheckText(const QString& correction)
 {
-    return {QStringLiteral("Wydruk sprawdzający z korektą %1, bez skalowania.").arg(correction),
-            QStringLiteral("Każdy pasek ma teraz długość podaną przy nim, od zewnętrznej krawędzi"),
-            QStringLiteral("jednej kreski końcowej do zewnętrznej krawędzi drugiej. Jeśli linijka"),
-            QStringLiteral("pokazuje inaczej, zmierz go i zapisz pomiar jeszcze raz.")};
+    return {QStringLiteral("Wydruk sprawdzający z korektą %1,").arg(correction),
+            QStringLiteral("bez skalowania. Każdy pasek ma teraz długość podaną"),
+            QStringLiteral("przy nim, od zewnętrznej krawędzi jednej kreski końcowej"),
+            QStringLiteral("do zewnętrznej krawędzi drugiej. Jeśli linijka pokazuje"),
+            QStringLiteral("inaczej, zmierz go i zapisz pomiar jeszcze raz.")};
 }
 
 QStringList CalibrationInstructions(const QString& across, const QString& down, const QString& example)
 {
-    return {QStringLiteral("Pasek poziomy (X) ma %1, pionowy (Y) %2, od zewnętrznej").arg(across, down),
-            QStringLiteral("krawędzi jednej kreski końcowej do zewnętrznej krawędzi drugiej."),
-            QStringLiteral("Zmierz oba, a wynik zapisz dla tej drukarki w oknie"),
-            QStringLiteral("„Kalibracja drukarki…” albo poleceniem, np.:"),
+    return {QStringLiteral("Pasek poziomy (X) ma %1, a pionowy (Y) %2,").arg(across, down),
+            QStringLiteral("każdy od zewnętrznej krawędzi jednej kreski końcowej"),
+            QStringLiteral("do zewnętrznej krawędzi drugiej. Zmierz oba, a wynik"),
+            QStringLiteral("zapisz dla tej drukarki w oknie „Kalibracja drukarki…”"),
+            QStringLiteral("albo poleceniem, np.:"),
             QStringLiteral("tarcza --calibrate KOLEJKA --measured %1").arg(example),
             QStringLiteral("Każdy następny wydruk na tej kolejce (tarcza --print)"),
             QStringLiteral("jest wtedy poprawiany w obu kierunkach.")};

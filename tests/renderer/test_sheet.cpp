@@ -1648,7 +1648,7 @@ private slots:
         QCOMPARE(labels, (QStringList{renderer::MillimetreText(bars.width()) + QStringLiteral(" (X)"),
                                       renderer::MillimetreText(bars.height()) + QStringLiteral(" (Y)")}));
         QVERIFY(laidOut->lines.join(u' ').contains(
-            QStringLiteral("Pasek poziomy (X) ma %1, pionowy (Y) %2")
+            QStringLiteral("Pasek poziomy (X) ma %1, a pionowy (Y) %2,")
                 .arg(renderer::MillimetreText(bars.width()), renderer::MillimetreText(bars.height()))));
     }
 

@@ -205,7 +205,7 @@ private slots:
         const QSizeF bars = printedBars(wholePage(sheetJob), QSizeF(1, 1));
         QVERIFY2(std::abs(bars.width() - 180) <= barToleranceMm && std::abs(bars.height() - 270) <= barToleranceMm,
                  qPrintable(QStringLiteral("%1 x %2").arg(bars.width()).arg(bars.height())));
-        QVERIFY2(pdfText(sheetJob).contains(QStringLiteral("Pasek poziomy (X) ma 180 mm, pionowy (Y) 270 mm")),
+        QVERIFY2(pdfText(sheetJob).contains(QStringLiteral("Pasek poziomy (X) ma 180 mm, a pionowy (Y) 270 mm,")),
                  qPrintable(pdfText(sheetJob)));
 
         // 179.1 mm of 180 and 270.81 of 270 are 99.5 and 100.3 on 100 mm.
