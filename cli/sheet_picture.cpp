@@ -22,13 +22,12 @@ constexpr double largestPicture = 1u << 30;
 
 } // namespace
 
-QImage PaperPicture(const renderer::Paper& paper, int dotsPerInch,
-                    const std::function<void(renderer::SheetCanvas&)>& draw)
+QImage PaperPictureAtScale(const renderer::Paper& paper, double pixelsPerMm,
+                           const std::function<void(renderer::SheetCanvas&)>& draw)
 {
-    const double perMm = dotsPerInch / 25.4;
-    const double width = std::round(paper.widthMm * perMm);
-    const double height = std::round(paper.heightMm * perMm);
-    if (width * height > largestPicture)
+    const double width = std::round(paper.widthMm * pixelsPerMm);
+    const double height = std::round(paper.heightMm * pixelsPerMm);
+    if (!(width >= 1 && height >= 1) || width * height > largestPicture)
         return {};
     QImage picture;
     try {
@@ -37,13 +36,28 @@ QImage PaperPicture(const renderer::Paper& paper, int dotsPerInch,
     } catch (const platform::Exception&) {
         return {};
     }
+    QPainter painter(&picture);
+    renderer::PainterSheetCanvas canvas(painter, pixelsPerMm);
+    draw(canvas);
+    return picture;
+}
+
+QImage PaperPicture(const renderer::Paper& paper, int dotsPerInch,
+                    const std::function<void(renderer::SheetCanvas&)>& draw)
+{
+    QImage picture = PaperPictureAtScale(paper, dotsPerInch / 25.4, draw);
+    if (picture.isNull())
+        return picture;
     const int perMetre = static_cast<int>(std::lround(dotsPerInch / 0.0254));
     picture.setDotsPerMeterX(perMetre);
     picture.setDotsPerMeterY(perMetre);
-    QPainter painter(&picture);
-    renderer::PainterSheetCanvas canvas(painter, perMm);
-    draw(canvas);
     return picture;
+}
+
+QImage SheetPictureAtScale(const renderer::SheetLayout& layout, double pixelsPerMm)
+{
+    return PaperPictureAtScale(layout.paper, pixelsPerMm,
+                               [&](renderer::SheetCanvas& canvas) { renderer::DrawSheet(layout, canvas); });
 }
 
 QImage SheetPicture(const renderer::SheetLayout& layout, int dotsPerInch)
