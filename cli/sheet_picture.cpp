@@ -11,6 +11,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -35,6 +36,16 @@ QImage PaperPictureAtScale(const renderer::Paper& paper, double pixelsPerMm,
         picture = platform::AllocatePicture(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height));
     } catch (const platform::Exception&) {
         return {};
+    }
+    // The paper rounded up to whole pixels covers its last column or row
+    // in part. What shows through there is black, as in fresh memory, also
+    // in memory that a picture before left its pixels in.
+    const int coveredWidth = static_cast<int>(std::floor(paper.widthMm * pixelsPerMm));
+    const int coveredHeight = static_cast<int>(std::floor(paper.heightMm * pixelsPerMm));
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        std::fill(row + (y < coveredHeight ? std::min(coveredWidth, picture.width()) : 0), row + picture.width(),
+                  QRgb(0));
     }
     QPainter painter(&picture);
     renderer::PainterSheetCanvas canvas(painter, pixelsPerMm);
