@@ -2,7 +2,7 @@
 
 namespace sheetwindow {
 
-QString FitZoomCaption() { return QStringLiteral("&Dopasuj"); }
+QString FitZoomCaption() { return QStringLiteral("Dopasu&j"); }
 
 QString FitZoomTip() { return QStringLiteral("Pokazuje cały arkusz w oknie (Ctrl+0)"); }
 
@@ -10,11 +10,11 @@ QString TrueSizeZoomCaption() { return QStringLiteral("&100 %"); }
 
 QString TrueSizeZoomTip() { return QStringLiteral("Prawdziwy rozmiar: milimetr na ekranie to milimetr (Ctrl+1)"); }
 
-QString PreviousPageCaption() { return QStringLiteral("&Poprzednia"); }
+QString PreviousPageCaption() { return QStringLiteral("P&oprzednia"); }
 
 QString PreviousPageTip() { return QStringLiteral("Pokazuje poprzednią stronę arkusza (PageUp)"); }
 
-QString NextPageCaption() { return QStringLiteral("&Następna"); }
+QString NextPageCaption() { return QStringLiteral("Nas&tępna"); }
 
 QString NextPageTip() { return QStringLiteral("Pokazuje następną stronę arkusza (PageDown)"); }
 

@@ -210,8 +210,8 @@ void TestSheetPreview::pageSwitcherOverTiledFace()
     QCOMPARE(preview.PageCount(), count);
     QCOMPARE(preview.CurrentPage(), 0);
     QCOMPARE(pageNumber(preview), QStringLiteral("Strona 1 z %1").arg(count));
-    QToolButton* previous = buttonCalled(preview, QStringLiteral("&Poprzednia"));
-    QToolButton* next = buttonCalled(preview, QStringLiteral("&Następna"));
+    QToolButton* previous = buttonCalled(preview, QStringLiteral("P&oprzednia"));
+    QToolButton* next = buttonCalled(preview, QStringLiteral("Nas&tępna"));
     QVERIFY(!previous->isEnabled());
 
     next->click();
