@@ -23,6 +23,24 @@ constexpr double largestPicture = 1u << 30;
 
 } // namespace
 
+void PaintPaperPicture(QImage& picture, const renderer::Paper& paper, double pixelsPerMm,
+                       const std::function<void(renderer::SheetCanvas&)>& draw)
+{
+    // The paper rounded up to whole pixels covers its last column or row
+    // in part. What shows through there is black, as in fresh memory, also
+    // in memory that a picture before left its pixels in.
+    const int coveredWidth = static_cast<int>(std::floor(paper.widthMm * pixelsPerMm));
+    const int coveredHeight = static_cast<int>(std::floor(paper.heightMm * pixelsPerMm));
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        std::fill(row + (y < coveredHeight ? std::min(coveredWidth, picture.width()) : 0), row + picture.width(),
+                  QRgb(0));
+    }
+    QPainter painter(&picture);
+    renderer::PainterSheetCanvas canvas(painter, pixelsPerMm);
+    draw(canvas);
+}
+
 QImage PaperPictureAtScale(const renderer::Paper& paper, double pixelsPerMm,
                            const std::function<void(renderer::SheetCanvas&)>& draw)
 {
@@ -37,19 +55,7 @@ QImage PaperPictureAtScale(const renderer::Paper& paper, double pixelsPerMm,
     } catch (const platform::Exception&) {
         return {};
     }
-    // The paper rounded up to whole pixels covers its last column or row
-    // in part. What shows through there is black, as in fresh memory, also
-    // in memory that a picture before left its pixels in.
-    const int coveredWidth = static_cast<int>(std::floor(paper.widthMm * pixelsPerMm));
-    const int coveredHeight = static_cast<int>(std::floor(paper.heightMm * pixelsPerMm));
-    for (int y = 0; y < picture.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        std::fill(row + (y < coveredHeight ? std::min(coveredWidth, picture.width()) : 0), row + picture.width(),
-                  QRgb(0));
-    }
-    QPainter painter(&picture);
-    renderer::PainterSheetCanvas canvas(painter, pixelsPerMm);
-    draw(canvas);
+    PaintPaperPicture(picture, paper, pixelsPerMm, draw);
     return picture;
 }
 
@@ -69,6 +75,12 @@ QImage SheetPictureAtScale(const renderer::SheetLayout& layout, double pixelsPer
 {
     return PaperPictureAtScale(layout.paper, pixelsPerMm,
                                [&](renderer::SheetCanvas& canvas) { renderer::DrawSheet(layout, canvas); });
+}
+
+void PaintSheetPicture(QImage& picture, const renderer::SheetLayout& layout, double pixelsPerMm)
+{
+    PaintPaperPicture(picture, layout.paper, pixelsPerMm,
+                      [&](renderer::SheetCanvas& canvas) { renderer::DrawSheet(layout, canvas); });
 }
 
 QImage SheetPicture(const renderer::SheetLayout& layout, int dotsPerInch)
