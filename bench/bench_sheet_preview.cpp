@@ -5,7 +5,8 @@
 // 1000 px high (Fit).
 // Each redraw is timed alone; the counters give the median and the 90th
 // percentile of them, in milliseconds. Also the page switched to (its
-// picture made anew) and a repaint with nothing changed (the picture kept).
+// picture made anew), a repaint with nothing changed (the picture kept),
+// and the laying out alone.
 //
 //   build/cli/bench_sheet_preview --benchmark_repetitions=5
 #include "renderer/face_library.h"
@@ -131,6 +132,17 @@ void BM_RedrawTiled300mRifleA3(benchmark::State& state)
     redrawAfterChange(state, sheet);
 }
 BENCHMARK(BM_RedrawTiled300mRifleA3)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The laying out alone, of which the redraws above take their part.
+void BM_LayPages(benchmark::State& state, const Sheet& sheet)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(laid(sheet).size());
+}
+BENCHMARK_CAPTURE(BM_LayPages, twentyAirRifleFaces, sheetOf(QStringLiteral("issf-10m-air-rifle"), 20))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LayPages, tiled300mRifle, sheetOf(QStringLiteral("issf-300m-rifle"), 1))
+    ->Unit(benchmark::kMillisecond);
 
 // Going from page to page of the tiled face: each page painted anew.
 void BM_SwitchTiledPage(benchmark::State& state)

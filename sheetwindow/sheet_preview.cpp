@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <functional>
 
@@ -138,9 +139,9 @@ struct SheetPreview::State {
     QShortcut* nextKey = nullptr;
     bool screenWatched = false;
 
+    // The picture is out of date; its memory is kept to be painted again.
     void forgetPicture()
     {
-        picture = QImage();
         picturePage = -1;
         picturePixelsPerMm = 0;
         shownPaper = QRectF();
@@ -156,6 +157,29 @@ QToolButton* toolButton(const QString& caption, const QString& tip, QWidget* par
     button->setToolTip(tip);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return button;
+}
+
+// Shades the pixels of `picture`, at `pixelsPerMm`, that are not wholly
+// inside `printableMm`; those inside are left as they are. Nothing when no
+// printable area is given.
+void shadeUnprintable(QImage& picture, const QRectF& printableMm, double pixelsPerMm)
+{
+    if (picture.isNull() || printableMm.isEmpty())
+        return;
+    const double left = std::ceil(printableMm.left() * pixelsPerMm), top = std::ceil(printableMm.top() * pixelsPerMm);
+    const double right = std::floor(printableMm.right() * pixelsPerMm),
+                 bottom = std::floor(printableMm.bottom() * pixelsPerMm);
+    QRegion outside(picture.rect());
+    if (right > left && bottom > top) {
+        const QRect inside = QRect(QPoint(int(std::clamp(left, 0.0, double(picture.width()))),
+                                          int(std::clamp(top, 0.0, double(picture.height())))),
+                                   QPoint(int(std::clamp(right, 0.0, double(picture.width()))) - 1,
+                                          int(std::clamp(bottom, 0.0, double(picture.height()))) - 1));
+        outside -= QRegion(inside);
+    }
+    QPainter painter(&picture);
+    painter.setClipRegion(outside);
+    painter.fillRect(picture.rect(), unprintableShade);
 }
 
 QShortcut* shortcut(const QKeySequence& key, QWidget* parent, const std::function<void()>& action)
@@ -180,9 +204,19 @@ void SheetPreview::State::View::paintEvent(QPaintEvent* event)
     const double ratio = devicePixelRatioF();
     const double devicePerMm = perMm * ratio;
     if (state.picturePage != state.page || state.picturePixelsPerMm != devicePerMm) {
-        const double pixels =
-            std::round(layout.paper.widthMm * devicePerMm) * std::round(layout.paper.heightMm * devicePerMm);
-        state.picture = pixels <= largestShownPicture ? preview_.PagePicture(state.page, devicePerMm) : QImage();
+        const QSize size(int(std::min(std::round(layout.paper.widthMm * devicePerMm), double(INT_MAX))),
+                         int(std::min(std::round(layout.paper.heightMm * devicePerMm), double(INT_MAX))));
+        if (double(size.width()) * size.height() > largestShownPicture) {
+            state.picture = QImage();
+        } else if (state.picture.size() == size && state.picture.format() == QImage::Format_RGB32 &&
+                   state.picture.isDetached()) {
+            // The picture of the size there is, painted again.
+            state.picture.setDevicePixelRatio(1);
+            cli::PaintSheetPicture(state.picture, layout, devicePerMm);
+            shadeUnprintable(state.picture, state.printableMm, devicePerMm);
+        } else {
+            state.picture = preview_.PagePicture(state.page, devicePerMm);
+        }
         state.picture.setDevicePixelRatio(ratio);
         state.picturePage = state.page;
         state.picturePixelsPerMm = devicePerMm;
@@ -419,25 +453,7 @@ QImage SheetPreview::PagePicture(int page, double pixelsPerMm) const
     if (page < 0 || page >= PageCount() || !(pixelsPerMm > 0) || !std::isfinite(pixelsPerMm))
         return {};
     QImage picture = cli::SheetPictureAtScale(state.pages[std::size_t(page)], pixelsPerMm);
-    if (picture.isNull() || state.printableMm.isEmpty())
-        return picture;
-    // The pixels not wholly inside the printable area shaded; those inside
-    // left as the sheet's picture has them.
-    const QRectF printable = state.printableMm;
-    const double left = std::ceil(printable.left() * pixelsPerMm), top = std::ceil(printable.top() * pixelsPerMm);
-    const double right = std::floor(printable.right() * pixelsPerMm),
-                 bottom = std::floor(printable.bottom() * pixelsPerMm);
-    QRegion outside(picture.rect());
-    if (right > left && bottom > top) {
-        const QRect inside = QRect(QPoint(int(std::clamp(left, 0.0, double(picture.width()))),
-                                          int(std::clamp(top, 0.0, double(picture.height())))),
-                                   QPoint(int(std::clamp(right, 0.0, double(picture.width()))) - 1,
-                                          int(std::clamp(bottom, 0.0, double(picture.height()))) - 1));
-        outside -= QRegion(inside);
-    }
-    QPainter painter(&picture);
-    painter.setClipRegion(outside);
-    painter.fillRect(picture.rect(), unprintableShade);
+    shadeUnprintable(picture, state.printableMm, pixelsPerMm);
     return picture;
 }
 
