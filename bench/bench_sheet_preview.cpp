@@ -5,8 +5,7 @@
 // 1000 px high (Fit).
 // Each redraw is timed alone; the counters give the median and the 90th
 // percentile of them, in milliseconds. Also the page switched to (its
-// picture made anew), a repaint with nothing changed (the picture kept),
-// and the laying out alone.
+// picture made anew), and the laying out alone.
 //
 //   build/cli/bench_sheet_preview --benchmark_repetitions=5
 #include "renderer/face_library.h"
@@ -162,22 +161,6 @@ void BM_SwitchTiledPage(benchmark::State& state)
     report(state, std::move(times), shown);
 }
 BENCHMARK(BM_SwitchTiledPage)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
-
-// A repaint with nothing changed: the page's picture drawn as it is.
-void BM_RepaintUnchanged(benchmark::State& state)
-{
-    Shown shown(sheetOf(QStringLiteral("issf-10m-air-rifle"), 20));
-    std::vector<double> times;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        shown.preview.repaint();
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        times.push_back(seconds);
-    }
-    report(state, std::move(times), shown);
-}
-BENCHMARK(BM_RepaintUnchanged)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 } // namespace
 
