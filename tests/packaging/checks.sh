@@ -247,7 +247,7 @@ deb()
     echo "Depends: $(dpkg-deb -f "$deb" Depends)"
     required=(libqt6core6 libqt6gui6 zlib1g libcanberra-pulse sound-theme-freedesktop fonts-dejavu-core)
     if [ "$with_app" = 1 ]; then
-        required+=(libqt6widgets6 libcups2 libcanberra0 fonts-liberation2)
+        required+=(libqt6widgets6 libcups2 libcanberra0 fonts-liberation2 qt6-translations-l10n)
     fi
     for p in "${required[@]}"; do
         grep -qx "$p" <<<"$depends" || fail "the package does not depend on $p"
