@@ -44,7 +44,10 @@ Language choose()
             auto translator = std::make_unique<QTranslator>();
             if (translator->load(file)) {
                 chosen.translator = std::move(translator);
+                // Lengths are written as they are typed: 1000 mm, not
+                // 1,000 mm.
                 chosen.locale = locale;
+                chosen.locale.setNumberOptions(QLocale::OmitGroupSeparator);
                 return chosen;
             }
         }
