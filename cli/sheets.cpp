@@ -258,8 +258,9 @@ Outcome<void> RenderVectorSheet(const SheetOptions& sheet, const FileDestination
 namespace {
 
 // Whether a word of --list-faces matches the face: a part of its name, an
-// alias, its title or its federation, small and capital letters alike. A
-// faulty file has only its name.
+// alias, its title (as written or as the list shows it, translated) or its
+// federation, small and capital letters alike. A faulty file has only its
+// name.
 bool matches(const renderer::CatalogueEntry& entry, const QString& word)
 {
     const auto has = [&](const QString& text) { return text.contains(word, Qt::CaseInsensitive); };
@@ -268,7 +269,7 @@ bool matches(const renderer::CatalogueEntry& entry, const QString& word)
     if (!entry.face)
         return false;
     return std::any_of(entry.aliases.begin(), entry.aliases.end(), has) || has(entry.face->title) ||
-           has(entry.face->federation);
+           has(renderer::FaceTitleText(entry.face->title)) || has(entry.face->federation);
 }
 
 // The diameter of the face's 10, when it has one.

@@ -204,6 +204,28 @@ private slots:
             QVERIFY2(drawn.contains(part), qPrintable(part));
     }
 
+    // The list's words match a face's title as the list shows it, in the
+    // language, and as it is written.
+    void listedByTranslatedTitle_data()
+    {
+        QTest::addColumn<QStringList>("locale");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("English title in English") << english << "smallbore" << true;
+        QTest::newRow("English title in Polish") << polish << "smallbore" << false;
+        QTest::newRow("Polish title in English") << english << "małokalibrowy" << true;
+        QTest::newRow("Polish title in Polish") << polish << "małokalibrowy" << true;
+    }
+    void listedByTranslatedTitle()
+    {
+        QFETCH(QStringList, locale);
+        QFETCH(QString, word);
+        QFETCH(bool, found);
+        const Run list = tarcza({"--list-faces", word}, locale);
+        QCOMPARE(list.exitCode, found ? 0 : 1);
+        QCOMPARE(list.out.contains(QStringLiteral("nra-a50")), found);
+    }
+
     // The texts' own functions, in English here: the plural forms the
     // translation gives for each count, where Polish has three.
     void pluralForms_data()
