@@ -1,7 +1,9 @@
 // The renderer's texts for the user, in Polish: the titles and job names
 // that every program shares, what a face file's reader and a sheet's layout
 // refuse with, and the texts drawn on the sheets. One function each, taking
-// what the text names; all of them are written in texts.cpp.
+// what the text names; all of them are written in texts.cpp, and each but
+// the titles and job names is given in the user's language
+// (platform/base/translation.h).
 #pragma once
 
 #include <QJsonParseError>
