@@ -3,6 +3,8 @@
 #include "cli/output.h"
 #include "cli/texts.h"
 
+#include "platform/base/translation.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -295,8 +297,8 @@ Result<void> StoreCalibration(const QString& queue, const std::optional<Calibrat
 
 QString CorrectionText(const Calibration& c)
 {
-    const QLocale polish(QLocale::Polish);
-    return texts::Correction(polish.toString(c.ScaleX(), 'f', 4), polish.toString(c.ScaleY(), 'f', 4));
+    const QLocale locale = platform::TextLocale();
+    return texts::Correction(locale.toString(c.ScaleX(), 'f', 4), locale.toString(c.ScaleY(), 'f', 4));
 }
 
 } // namespace cli

@@ -14,6 +14,7 @@
 #include "platform/base/apptitle.h"
 #include "platform/base/messagetext.h"
 #include "platform/base/result.h"
+#include "platform/base/translation.h"
 #include "platform/printing/printers.h"
 #include "printouts/printout.h"
 #include "renderer/calibration_sheet.h"
@@ -51,9 +52,9 @@ QString mediaName(const platform::PageGeometry& page)
     for (const renderer::Paper& paper : renderer::NamedPapers())
         if (std::abs(paper.widthMm - page.sheetWidthMm) < 1 && std::abs(paper.heightMm - page.sheetHeightMm) < 1)
             return paper.name;
-    const QLocale polish(QLocale::Polish);
-    return texts::MillimetreSize(polish.toString(page.sheetWidthMm, 'f', 1),
-                                 polish.toString(page.sheetHeightMm, 'f', 1));
+    const QLocale locale = platform::TextLocale();
+    return texts::MillimetreSize(locale.toString(page.sheetWidthMm, 'f', 1),
+                                 locale.toString(page.sheetHeightMm, 'f', 1));
 }
 
 // The queue's sheet, named for the messages of a sheet that does not fit.
@@ -217,8 +218,8 @@ Outcome<void> printTarget(TPrinter& printer, const PixelTarget& work, const Queu
     const int largest = std::min(area.width(), area.height());
     if (target.side > largest) {
         const int xDpi = page ? page->xResolution : fallbackDpi, yDpi = page ? page->yResolution : fallbackDpi;
-        const QLocale polish(QLocale::Polish);
-        const auto mm = [&](int pixels, int dpi) { return polish.toString(pixels * 25.4 / dpi, 'f', 1); };
+        const QLocale locale = platform::TextLocale();
+        const auto mm = [&](int pixels, int dpi) { return locale.toString(pixels * 25.4 / dpi, 'f', 1); };
         const bool across = area.width() <= area.height();
         return Fail(Failure{1, texts::TargetDoesNotFit(target.side, shownQueue(printer), area.width(), area.height(),
                                                        mm(area.width(), xDpi), mm(area.height(), yDpi),

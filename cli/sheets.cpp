@@ -299,7 +299,7 @@ platform::Result<QString> FaceList(const QStringList& words)
                         renderer::MillimetreText(face.OuterDiameterMm()),
                         face.blackDiameterMm > 0 ? renderer::MillimetreText(face.blackDiameterMm) : texts::NoValue(),
                         tenOf(face),
-                        face.title};
+                        renderer::FaceTitleText(face.title)};
     }
     std::vector<qsizetype> widths(headings.size());
     for (qsizetype c = 0; c < headings.size(); ++c) {

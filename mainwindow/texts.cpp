@@ -1,56 +1,62 @@
 #include "mainwindow/texts.h"
 
+#include "platform/base/translation.h"
+
 namespace mainwindow {
 
-QString GroupCaption() { return QStringLiteral("Ustawienia"); }
+// The texts in the user's language; the context is the layer's, "mainwindow".
+using platform::Translate;
 
-QString SpacingCaption() { return QStringLiteral("Odstęp pomiędzy liniami:"); }
+QString GroupCaption() { return Translate("mainwindow", "Ustawienia"); }
 
-QString SideCaption() { return QStringLiteral("Bok:"); }
+QString SpacingCaption() { return Translate("mainwindow", "Odstęp pomiędzy liniami:"); }
 
-QString PrinterResolutionCaption() { return QStringLiteral("Rozdzielczość drukarki:"); }
+QString SideCaption() { return Translate("mainwindow", "Bok:"); }
 
-QString NoPageSize() { return QStringLiteral("<brak danych>"); }
+QString PrinterResolutionCaption() { return Translate("mainwindow", "Rozdzielczość drukarki:"); }
 
-QString ScoringCaption() { return QStringLiteral("Punktacja:"); }
+QString NoPageSize() { return Translate("mainwindow", "<brak danych>"); }
 
-QString StepCaption() { return QStringLiteral("Skok:"); }
+QString ScoringCaption() { return Translate("mainwindow", "Punktacja:"); }
 
-QString FilledRingsCaption() { return QStringLiteral("Rozmiar pola zapełnionego:"); }
+QString StepCaption() { return Translate("mainwindow", "Skok:"); }
 
-QString LineColourCaption() { return QStringLiteral("Kolor linii:"); }
+QString FilledRingsCaption() { return Translate("mainwindow", "Rozmiar pola zapełnionego:"); }
 
-QString BackgroundColourCaption() { return QStringLiteral("Kolor tła:"); }
+QString LineColourCaption() { return Translate("mainwindow", "Kolor linii:"); }
 
-QString TextColourCaption() { return QStringLiteral("Kolor czcionki:"); }
+QString BackgroundColourCaption() { return Translate("mainwindow", "Kolor tła:"); }
 
-QString CopiesCaption() { return QStringLiteral("Liczba kopii"); }
+QString TextColourCaption() { return Translate("mainwindow", "Kolor czcionki:"); }
 
-QString GenerateCaption() { return QStringLiteral("Generuj"); }
+QString CopiesCaption() { return Translate("mainwindow", "Liczba kopii"); }
 
-QString PrintCaption() { return QStringLiteral("Drukuj"); }
+QString GenerateCaption() { return Translate("mainwindow", "Generuj"); }
 
-QString CreditAuthor() { return QStringLiteral("Rysownik tarcz strzeleckich"); }
+QString PrintCaption() { return Translate("mainwindow", "Drukuj"); }
 
-QString CreditContact() { return QStringLiteral("Pisz: tarcze@example.org"); }
+QString CreditAuthor() { return Translate("mainwindow", "Rysownik tarcz strzeleckich"); }
+
+QString CreditContact() { return Translate("mainwindow", "Pisz: tarcze@example.org"); }
 
 QString HomePageAddress() { return QStringLiteral("https://tarcze.example.org/"); }
 
 QString NoPrinterText()
 {
-    return QStringLiteral("Utworzenie drukarki nie powiodło się - funkcja zwróciła pusty uchwyt do urządzenia.");
+    return Translate("mainwindow",
+                     "Utworzenie drukarki nie powiodło się - funkcja zwróciła pusty uchwyt do urządzenia.");
 }
 
-QString SaveAsCaption() { return QStringLiteral("Zapisz jako…"); }
+QString SaveAsCaption() { return Translate("mainwindow", "Zapisz jako…"); }
 
-QString SaveDialogTitle() { return QStringLiteral("Zapisz tarczę jako"); }
+QString SaveDialogTitle() { return Translate("mainwindow", "Zapisz tarczę jako"); }
 
-QString PngFileType() { return QStringLiteral("Obraz PNG"); }
+QString PngFileType() { return Translate("mainwindow", "Obraz PNG"); }
 
-QString PdfFileType() { return QStringLiteral("Dokument PDF"); }
+QString PdfFileType() { return Translate("mainwindow", "Dokument PDF"); }
 
-QString ProposedFileName() { return QStringLiteral("tarcza.png"); }
+QString ProposedFileName() { return Translate("mainwindow", "tarcza.png"); }
 
-QString SaveErrorCaption() { return QStringLiteral("Wystąpił błąd przy próbie zapisu"); }
+QString SaveErrorCaption() { return Translate("mainwindow", "Wystąpił błąd przy próbie zapisu"); }
 
 } // namespace mainwindow

@@ -45,7 +45,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TARCZA_HOMEPAGE_URL}")
 # Not CPack's own: it would add ldconfig calls for the painting module.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcanberra-pulse, sound-theme-freedesktop, fonts-dejavu-core, fonts-liberation2")
+# qt6-translations-l10n: Qt's dialogs in Polish, as the window speaks.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libcanberra-pulse, sound-theme-freedesktop, fonts-dejavu-core, fonts-liberation2, qt6-translations-l10n")
 # Printing goes to a CUPS server, normally the local one.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

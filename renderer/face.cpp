@@ -1,6 +1,7 @@
 #include "renderer/face.h"
 
 #include "platform/base/messagetext.h"
+#include "platform/base/translation.h"
 #include "renderer/texts.h"
 
 #include <QFile>
@@ -63,9 +64,12 @@ const QStringList kDecorationKeys = {QStringLiteral("kind"),  QStringLiteral("x"
 const QStringList kSpotKeys = {QStringLiteral("x"), QStringLiteral("y")};
 const QStringList kCardKeys = {QStringLiteral("width"), QStringLiteral("height")};
 
-// A length or a value as the messages give it: a decimal comma, no
-// trailing zeros.
-QString Number(double value) { return QString::number(value, 'g', 10).replace(QLatin1Char('.'), QLatin1Char(',')); }
+// A length or a value as the messages give it: the language's decimal
+// point (a comma in Polish), no trailing zeros.
+QString Number(double value)
+{
+    return QString::number(value, 'g', 10).replace(QLatin1Char('.'), platform::TextLocale().decimalPoint());
+}
 QString Mm(double value) { return Number(value) + QStringLiteral(" mm"); }
 
 // A key or a name of the file as a message quotes it: control characters
@@ -543,9 +547,7 @@ private:
             QStringList quoted;
             for (const QString& choice : choices)
                 quoted << QLatin1Char('\'') + choice + QLatin1Char('\'');
-            const QString last = quoted.takeLast();
-            const QString listed = quoted.join(QStringLiteral(", ")) + QStringLiteral(" albo ") + last;
-            Fail(ChoiceText(key, listed, Quoted(value.toString())));
+            Fail(ChoiceText(key, ChoicesText(quoted), Quoted(value.toString())));
             return false;
         }
         index = static_cast<int>(found);

@@ -276,7 +276,8 @@ bool FaceMatchesWords(const QString& name, const QStringList& aliases, const Fac
             return true;
         if (!face)
             return false;
-        return std::any_of(aliases.begin(), aliases.end(), has) || has(face->title) || has(face->federation);
+        return std::any_of(aliases.begin(), aliases.end(), has) || has(face->title) ||
+               has(FaceTitleText(face->title)) || has(face->federation);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "renderer/sheet.h"
 
 #include "platform/base/messagetext.h"
+#include "platform/base/translation.h"
 #include "renderer/sheet_canvas.h"
 #include "renderer/texts.h"
 #include "renderer/truetype.h"
@@ -54,7 +55,7 @@ QString sizeText(double widthMm, double heightMm)
     return whole(widthMm) + QLatin1Char('x') + whole(heightMm);
 }
 
-QString metreText(double m) { return QLocale(QLocale::Polish).toString(m, 'g', 6) + QStringLiteral(" m"); }
+QString metreText(double m) { return platform::TextLocale().toString(m, 'g', 6) + QStringLiteral(" m"); }
 
 QString metreOption(double m) { return QString::number(m, 'g', 6); }
 
@@ -84,7 +85,7 @@ QString marginTextFor(const Face& drawn, const Face& original, const SheetReques
     for (const CentreMark& mark : drawn.centreMarks)
         parts << centreMarkText(mark);
     if (!drawn.title.isEmpty())
-        parts << drawn.title;
+        parts << FaceTitleText(drawn.title);
     if (!drawn.source.isEmpty())
         parts << drawn.source;
     if (!request.marginNote.isEmpty())
@@ -226,12 +227,14 @@ const std::vector<Paper>& NamedPapers()
 
 QString MillimetreText(double mm)
 {
-    // At most two decimals, a decimal comma, no trailing zeros.
-    QString text = QLocale(QLocale::Polish).toString(std::round(mm * 100) / 100, 'f', 2);
+    // At most two decimals, the language's decimal point (a comma in
+    // Polish), no trailing zeros.
+    const QLocale locale = platform::TextLocale();
+    QString text = locale.toString(std::round(mm * 100) / 100, 'f', 2);
     while (text.endsWith(QLatin1Char('0')))
         text.chop(1);
-    if (text.endsWith(QLatin1Char(',')))
-        text.chop(1);
+    if (text.endsWith(locale.decimalPoint()))
+        text.chop(locale.decimalPoint().size());
     return text + QStringLiteral(" mm");
 }
 

@@ -1,7 +1,9 @@
 // The renderer's texts for the user, in Polish: the titles and job names
 // that every program shares, what a face file's reader and a sheet's layout
 // refuse with, and the texts drawn on the sheets. One function each, taking
-// what the text names; all of them are written in texts.cpp.
+// what the text names; all of them are written in texts.cpp, and each but
+// the titles and job names is given in the user's language
+// (platform/base/translation.h).
 #pragma once
 
 #include <QJsonParseError>
@@ -124,6 +126,8 @@ QString LabelsDoNotFitText(int points, const QString& size, const QString& band,
 // The keys of a choice, the colours and the X ring. `choices` is the
 // values allowed as the message lists them ("'mm' albo 'in'").
 QString ChoiceText(const QString& key, const QString& choices, const QString& quotedValue);
+// The values allowed, quoted, as ChoiceText lists them: "'mm' albo 'in'".
+QString ChoicesText(const QStringList& quotedValues);
 QString ColourText(const QString& key, const QString& quotedValue);
 QString XRingNotPositiveText(const QString& diameter);
 QString XRingNotInsideText(const QString& diameter, const QString& innermost);
@@ -144,6 +148,10 @@ QString PositionBeyond2mText(const QString& what, const QString& mm);
 // past the card's edge.
 QString SpotOutsideCardText(const QString& spot, const QString& width, const QString& height);
 QString FaceOutsideCardText(const QString& outer, const QString& width, const QString& height);
+
+// A face's title in the user's language: a built-in face's as translated,
+// any other as it is.
+QString FaceTitleText(const QString& title);
 
 // Reading a face's file and the built-in faces.
 QString UnreadableText(const QString& origin, const QString& reason);

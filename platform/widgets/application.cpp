@@ -2,6 +2,7 @@
 
 #include "platform/base/apptitle.h"
 #include "platform/base/events.h"
+#include "platform/base/translation.h"
 #include "platform/widgets/msgbox.h"
 
 #include <QApplication>
@@ -89,6 +90,8 @@ PlatformModule::PlatformModule(const char* programName)
     argv_[0] = const_cast<char*>(programName ? programName : "rysownik-tarcz");
     argv_[1] = nullptr;
     toolkit_ = std::make_unique<QApplication>(argc_, argv_);
+    // Qt's dialogs and buttons speak the program's language.
+    InstallToolkitTranslation();
     // Only the application object ends the loop, on its quit request; a
     // message box closing before the main window is shown must not.
     QGuiApplication::setQuitOnLastWindowClosed(false);

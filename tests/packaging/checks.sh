@@ -126,6 +126,14 @@ metainfo()
     stock="$(sed -n 's|.*<icon type="stock">\(.*\)</icon>.*|\1|p' "${files[0]}")"
     icon="$(sed -n 's/^Icon=//p' "$prefix/share/applications/rysownik-tarcz.desktop")"
     [ "$stock" = "$icon" ] || fail "the metainfo's icon '$stock' is not the desktop entry's '$icon'"
+    # English texts, translated into Polish, and both languages named.
+    local lang
+    for lang in summary description caption; do
+        grep -q "<$lang>" "${files[0]}" || grep -q "<$lang>$" "${files[0]}" || fail "the metainfo has no English $lang"
+    done
+    [ "$(grep -c 'xml:lang="pl"' "${files[0]}")" -ge 3 ] || fail "the metainfo's texts are not translated into Polish"
+    grep -q '<lang>en</lang>' "${files[0]}" && grep -q '<lang>pl</lang>' "${files[0]}" ||
+        fail "the metainfo does not name both languages"
 }
 
 # The option names ("-o", "--side", ...) of the lines that begin with the
@@ -138,18 +146,39 @@ option_names()
 manual()
 {
     local page errors
-    for page in "$prefix"/share/man/man1/*.1.gz; do
+    # English pages, and their Polish translation where man looks under a
+    # Polish locale: the same pages in both.
+    [ "$(cd "$prefix/share/man/man1" && ls)" = "$(cd "$prefix/share/man/pl/man1" && ls)" ] ||
+        fail "the Polish manual pages are not the English ones' translations"
+    for page in "$prefix"/share/man/man1/*.1.gz "$prefix"/share/man/pl/man1/*.1.gz; do
         errors="$(MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)" || fail "man cannot show $page"
         [ -z "$errors" ] || { echo "$errors"; fail "groff warns about $page"; }
     done
-    # The manual of tarcza describes exactly the options its --help lists.
-    "$prefix/bin/tarcza" --help | option_names '  ' >"$work/help-options.txt"
-    MANWIDTH=80 man -E UTF-8 -l "$prefix/share/man/man1/tarcza.1.gz" | col -bx |
-        sed -n '/^OPCJE/,/^[^ ]/p' | option_names '       ' >"$work/manual-options.txt"
-    [ -s "$work/help-options.txt" ] || fail "tarcza --help lists no options"
-    if ! diff -u "$work/help-options.txt" "$work/manual-options.txt"; then
-        fail "the manual's options differ from tarcza --help (- help, + manual)"
-    fi
+    # man finds the English page by default and the Polish one for Polish
+    # (-L: the machine need not have the Polish locale itself).
+    local shown
+    shown="$(LC_ALL=C.UTF-8 MANPATH="$prefix/share/man" MANWIDTH=80 man -E UTF-8 tarcza | col -bx)"
+    grep -q '^NAME' <<<"$shown" || fail "man tarcza under C.UTF-8 is not the English page"
+    shown="$(LC_ALL=C.UTF-8 MANPATH="$prefix/share/man" MANWIDTH=80 man -L pl -E UTF-8 tarcza | col -bx)"
+    grep -q '^NAZWA' <<<"$shown" || fail "man -L pl tarcza is not the Polish page"
+    # Each manual of tarcza describes exactly the options its --help lists
+    # in the page's language.
+    local language heading manual
+    for language in en pl; do
+        if [ "$language" = en ]; then
+            heading=OPTIONS manual="$prefix/share/man/man1/tarcza.1.gz"
+            LC_ALL=en_US.UTF-8 "$prefix/bin/tarcza" --help | option_names '  ' >"$work/help-options.txt"
+        else
+            heading=OPCJE manual="$prefix/share/man/pl/man1/tarcza.1.gz"
+            LC_ALL=C.UTF-8 "$prefix/bin/tarcza" --help | option_names '  ' >"$work/help-options.txt"
+        fi
+        MANWIDTH=80 man -E UTF-8 -l "$manual" | col -bx |
+            sed -n "/^$heading/,/^[^ ]/p" | option_names '       ' >"$work/manual-options.txt"
+        [ -s "$work/help-options.txt" ] || fail "tarcza --help lists no options ($language)"
+        if ! diff -u "$work/help-options.txt" "$work/manual-options.txt"; then
+            fail "the $language manual's options differ from tarcza --help (- help, + manual)"
+        fi
+    done
 }
 
 cli()
@@ -168,6 +197,9 @@ cli()
     *) fail "tarcza did not write a PDF: $(file -b tarcza.pdf)" ;;
     esac
     [ "$("$exe" --help | head -n 1)" = "Użycie: tarcza [OPCJE]" ] || fail "tarcza --help does not begin with its usage line"
+    # The installed translation is found: English under an English locale.
+    [ "$(LC_ALL=en_US.UTF-8 "$exe" --help | head -n 1)" = "Usage: tarcza [OPTIONS]" ] ||
+        fail "tarcza --help under en_US.UTF-8 is not English"
     # The installed program finds its painting module (the PNG above) and
     # does without Qt Gui itself, so that the vector sheets start quickly.
     env -u QT_QPA_PLATFORM "$exe" --face issf-10m-air-rifle -o face.svg || fail "tarcza failed to write a sheet as SVG"
@@ -247,7 +279,7 @@ deb()
     echo "Depends: $(dpkg-deb -f "$deb" Depends)"
     required=(libqt6core6 libqt6gui6 zlib1g libcanberra-pulse sound-theme-freedesktop fonts-dejavu-core)
     if [ "$with_app" = 1 ]; then
-        required+=(libqt6widgets6 libcups2 libcanberra0 fonts-liberation2)
+        required+=(libqt6widgets6 libcups2 libcanberra0 fonts-liberation2 qt6-translations-l10n)
     fi
     for p in "${required[@]}"; do
         grep -qx "$p" <<<"$depends" || fail "the package does not depend on $p"
