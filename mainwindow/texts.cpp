@@ -43,6 +43,8 @@ QString NoPrinterText()
 
 QString SaveAsCaption() { return QStringLiteral("Zapisz jako…"); }
 
+QString SheetsCaption() { return QStringLiteral("Arkusz tarcz w prawdziwym rozmiarze…"); }
+
 QString SaveDialogTitle() { return QStringLiteral("Zapisz tarczę jako"); }
 
 QString PngFileType() { return QStringLiteral("Obraz PNG"); }
