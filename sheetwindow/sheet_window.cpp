@@ -93,6 +93,7 @@ struct SheetWindow::State {
     std::optional<renderer::FaceCatalogue> catalogue;
     QString catalogueFault;
     cli::Outcome<std::vector<renderer::SheetLayout>> pages{std::vector<renderer::SheetLayout>{}};
+    bool facesLoaded = false, loading = false;
     bool printersAsked = false;
     bool focusGiven = false;
 };
@@ -180,6 +181,35 @@ SheetWindow::SheetWindow(QWidget* parent) : QMainWindow(parent), state_(new Stat
     if (remembered.geometry.isEmpty() || !restoreGeometry(remembered.geometry))
         resize(firstWidth, firstHeight);
 
+    connect(s.chooser, &FaceChooser::selectionChanged, this, &SheetWindow::relayOut);
+    connect(s.chooser, &FaceChooser::faceTaken, this, &SheetWindow::relayOut);
+    connect(s.panel, &SettingsPanel::changed, this, &SheetWindow::relayOut);
+    connect(s.printing, &PrintPanel::printerChanged, this, &SheetWindow::printerChanged);
+    connect(s.printing, &PrintPanel::printRequested, this, &SheetWindow::Print);
+
+    // The faces and the sheet come once the window is on the screen (or
+    // when they are first asked for), the spooler's printers after them:
+    // its answer takes a while, and the sheet is there before it.
+    QTimer::singleShot(0, this, [this] {
+        loadFaces();
+        QTimer::singleShot(0, this, [this] {
+            state_->printersAsked = true;
+            state_->printing->Refresh(state_->base.printer);
+            printerChanged();
+        });
+    });
+    s.chooser->SearchField()->setFocus();
+}
+
+void SheetWindow::loadFaces() const
+{
+    State& s = *state_;
+    if (s.facesLoaded)
+        return;
+    s.facesLoaded = true;
+    // The chooser and the panel tell of their changes while they are set;
+    // the sheet is laid out once, at the end.
+    s.loading = true;
     auto catalogue = renderer::FaceCatalogue::Read(renderer::DefaultFaceFolders());
     if (catalogue) {
         s.catalogue = std::move(*catalogue);
@@ -190,22 +220,8 @@ SheetWindow::SheetWindow(QWidget* parent) : QMainWindow(parent), state_(new Stat
     s.chooser->Select(s.base.faceFile.isEmpty() ? s.base.face : s.base.faceFile);
     s.panel->SetSettings(s.base);
     s.printing->SetCopies(s.base.copies);
-
-    connect(s.chooser, &FaceChooser::selectionChanged, this, &SheetWindow::relayOut);
-    connect(s.chooser, &FaceChooser::faceTaken, this, &SheetWindow::relayOut);
-    connect(s.panel, &SettingsPanel::changed, this, &SheetWindow::relayOut);
-    connect(s.printing, &PrintPanel::printerChanged, this, &SheetWindow::printerChanged);
-    connect(s.printing, &PrintPanel::printRequested, this, &SheetWindow::Print);
-    relayOut();
-
-    // The spooler is asked once the window is on the screen: its answer
-    // takes a while, and the sheet is there before it.
-    QTimer::singleShot(0, this, [this] {
-        state_->printersAsked = true;
-        state_->printing->Refresh(state_->base.printer);
-        printerChanged();
-    });
-    s.chooser->SearchField()->setFocus();
+    s.loading = false;
+    const_cast<SheetWindow*>(this)->relayOut();
 }
 
 SheetWindow::~SheetWindow() { delete state_; }
@@ -221,10 +237,15 @@ QAction* SheetWindow::FitAction() const { return state_->fit; }
 QAction* SheetWindow::TrueSizeAction() const { return state_->trueSize; }
 QAction* SheetWindow::ManualAction() const { return state_->manual; }
 
-const cli::Outcome<std::vector<renderer::SheetLayout>>& SheetWindow::Pages() const { return state_->pages; }
+const cli::Outcome<std::vector<renderer::SheetLayout>>& SheetWindow::Pages() const
+{
+    loadFaces();
+    return state_->pages;
+}
 
 SheetSettings SheetWindow::CurrentSettings() const
 {
+    loadFaces();
     const State& s = *state_;
     SheetSettings settings = s.panel->Settings(s.base);
     if (s.chooser->SelectedFace()) {
@@ -248,7 +269,10 @@ void SheetWindow::printerChanged()
 
 void SheetWindow::relayOut()
 {
+    loadFaces();
     State& s = *state_;
+    if (s.loading)
+        return;
     const renderer::Face* face = s.chooser->SelectedFace();
     if (!face) {
         const QString why = s.catalogueFault.isEmpty() ? NoFaceChosen() : NoCatalogue(s.catalogueFault);
@@ -272,6 +296,7 @@ void SheetWindow::relayOut()
 
 platform::Result<void> SheetWindow::SaveTo(const QString& fileName, cli::OutputFormat format, int dpi)
 {
+    loadFaces();
     const State& s = *state_;
     const renderer::Face* face = s.chooser->SelectedFace();
     if (!face)
@@ -339,6 +364,7 @@ void SheetWindow::Save()
 
 void SheetWindow::Print()
 {
+    loadFaces();
     State& s = *state_;
     const renderer::Face* face = s.chooser->SelectedFace();
     if (!face || !s.pages) {

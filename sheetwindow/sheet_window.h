@@ -27,8 +27,9 @@ class SheetWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Reads what the window remembers (a damaged file is reported in the
-    // status bar) and the catalogue of faces, and lays out the sheet. The
-    // printers are asked for once the event loop runs.
+    // status bar). The catalogue of faces is read and the sheet laid out
+    // once the event loop runs (or when the sheet is first asked for), the
+    // printers asked for after that.
     explicit SheetWindow(QWidget* parent = nullptr);
     ~SheetWindow() override;
 
@@ -75,6 +76,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Reads the catalogue of faces and lays out the first sheet, once.
+    void loadFaces() const;
     void relayOut();
     void printerChanged();
     struct State;
