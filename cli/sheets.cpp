@@ -257,20 +257,6 @@ Outcome<void> RenderVectorSheet(const SheetOptions& sheet, const FileDestination
 
 namespace {
 
-// Whether a word of --list-faces matches the face: a part of its name, an
-// alias, its title or its federation, small and capital letters alike. A
-// faulty file has only its name.
-bool matches(const renderer::CatalogueEntry& entry, const QString& word)
-{
-    const auto has = [&](const QString& text) { return text.contains(word, Qt::CaseInsensitive); };
-    if (has(entry.name))
-        return true;
-    if (!entry.face)
-        return false;
-    return std::any_of(entry.aliases.begin(), entry.aliases.end(), has) || has(entry.face->title) ||
-           has(entry.face->federation);
-}
-
 // The diameter of the face's 10, when it has one.
 QString tenOf(const renderer::Face& face)
 {
@@ -290,7 +276,7 @@ platform::Result<QString> FaceList(const QStringList& words)
         return catalogue.Failed();
     std::vector<const renderer::CatalogueEntry*> listed;
     for (const renderer::CatalogueEntry& entry : catalogue->Entries())
-        if (std::all_of(words.begin(), words.end(), [&](const QString& word) { return matches(entry, word); }))
+        if (renderer::FaceMatchesWords(entry, words))
             listed.push_back(&entry);
     if (listed.empty()) {
         QStringList shown;

@@ -268,6 +268,23 @@ QStringList FaceCatalogue::NearestNames(const QString& typed, int most) const
     return names;
 }
 
+bool FaceMatchesWords(const QString& name, const QStringList& aliases, const Face* face, const QStringList& words)
+{
+    return std::all_of(words.begin(), words.end(), [&](const QString& word) {
+        const auto has = [&](const QString& text) { return text.contains(word, Qt::CaseInsensitive); };
+        if (has(name))
+            return true;
+        if (!face)
+            return false;
+        return std::any_of(aliases.begin(), aliases.end(), has) || has(face->title) || has(face->federation);
+    });
+}
+
+bool FaceMatchesWords(const CatalogueEntry& entry, const QStringList& words)
+{
+    return FaceMatchesWords(entry.name, entry.aliases, entry.face ? &*entry.face : nullptr, words);
+}
+
 platform::Result<Face, FaceLookupFault> FindFace(const QString& name)
 {
     platform::Result<FaceCatalogue> catalogue = FaceCatalogue::Read(DefaultFaceFolders());

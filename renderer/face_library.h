@@ -89,6 +89,14 @@ private:
     QHash<QString, QStringList> ambiguous_; // an alias and the faces that give it
 };
 
+// Whether every word is a part of the face's name, of one of its aliases,
+// of its title or of its federation, small and capital letters alike: how
+// the list of faces and the window's search field find faces by the words
+// typed. No words match every face. A faulty file (no face) has only its
+// name to match.
+bool FaceMatchesWords(const QString& name, const QStringList& aliases, const Face* face, const QStringList& words);
+bool FaceMatchesWords(const CatalogueEntry& entry, const QStringList& words);
+
 // The face of that name or alias in the catalogue of DefaultFaceFolders().
 platform::Result<Face, FaceLookupFault> FindFace(const QString& name);
 

@@ -2,6 +2,8 @@
 // name told the nearest ones, the system's and the user's folders of faces
 // (a temporary $XDG_DATA_DIRS and $XDG_DATA_HOME, never the real ones), and
 // --list-faces grouped by federation and filtered by words.
+#include "tests/support/process.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -9,12 +11,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+using testsupport::Finish;
+using testsupport::Run;
 
-struct Run {
-    int exitCode = -1;
-    QString out, err;
-};
+namespace {
 
 bool WriteFile(const QString& path, const QByteArray& content)
 {
@@ -79,13 +79,7 @@ class TestFaceCatalogue : public QObject {
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(root_.path());
         process.start(qEnvironmentVariable("TARCZA_CLI"), arguments);
-        Run run;
-        if (!process.waitForFinished(120000))
-            return run;
-        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        run.out = QString::fromUtf8(process.readAllStandardOutput());
-        run.err = QString::fromUtf8(process.readAllStandardError());
-        return run;
+        return Finish(process);
     }
 
 private slots:

@@ -4,6 +4,7 @@
 // calibration sheet, the pixel target as the window prints it, and the
 // refusals, which send nothing.
 #include "tests/support/pictures.h"
+#include "tests/support/process.h"
 #include "tests/support/spooler.h"
 
 #include <QDir>
@@ -23,11 +24,6 @@
 using namespace testsupport;
 
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QString out, err;
-};
 
 constexpr double perMm = dpi / 25.4;
 constexpr double onePixelMm = 25.4 / dpi;
@@ -52,22 +48,12 @@ class PrintTest : public QObject {
             process.setWorkingDirectory(workingFolder);
         process.start(qEnvironmentVariable("TARCZA_CLI"), arguments);
     }
-    static Run finish(QProcess& process)
-    {
-        Run run;
-        if (!process.waitForFinished(120000))
-            return run;
-        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        run.out = QString::fromUtf8(process.readAllStandardOutput());
-        run.err = QString::fromUtf8(process.readAllStandardError());
-        return run;
-    }
     Run tarcza(const QStringList& arguments, const QStringList& environment = {},
                const QString& workingFolder = QString())
     {
         QProcess process;
         start(process, arguments, environment, workingFolder);
-        return finish(process);
+        return Finish(process);
     }
 
     // The jobs of faces that came in since `before`: other tests print
@@ -585,7 +571,7 @@ private slots:
             QProcess first, second;
             start(first, {"--calibrate", "tarcza", "--measured", "99x100"});
             start(second, {"--calibrate", "tarcza-landscape", "--measured", "101x100"});
-            const Run one = finish(first), two = finish(second);
+            const Run one = Finish(first), two = Finish(second);
             QVERIFY2(one.exitCode == 0 && two.exitCode == 0, qPrintable(one.err + two.err));
             QFile file(calibrationFile());
             QVERIFY(file.open(QIODevice::ReadOnly));

@@ -8,6 +8,7 @@
 #include "renderer/sheet.h"
 #include "renderer/svg_sheet_canvas.h"
 #include "renderer/truetype.h"
+#include "tests/support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,7 @@
 
 using renderer::Face;
 using renderer::Zone;
+using testsupport::WorkingFolder;
 
 Q_DECLARE_METATYPE(renderer::Face)
 
@@ -129,16 +131,6 @@ QByteArray Card(const QJsonArray& spots, const QJsonValue& card)
         face[QStringLiteral("card")] = card;
     });
 }
-
-// Holds the working folder elsewhere for a test and puts it back.
-class WorkingFolder {
-public:
-    explicit WorkingFolder(const QString& path) : saved_(QDir::currentPath()) { QDir::setCurrent(path); }
-    ~WorkingFolder() { QDir::setCurrent(saved_); }
-
-private:
-    QString saved_;
-};
 
 // The user's face's text with `from` replaced by `to`: for what a JSON
 // object cannot hold, such as a key given twice.

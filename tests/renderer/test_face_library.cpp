@@ -3,6 +3,7 @@
 // file spoils, the nearest names an unknown one is told, and the folders as
 // the XDG rules name them.
 #include "renderer/face_library.h"
+#include "tests/support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@ using renderer::CatalogueEntry;
 using renderer::FaceCatalogue;
 using renderer::FaceFolders;
 using renderer::FaceSource;
+using testsupport::WorkingFolder;
 
 Q_DECLARE_METATYPE(std::optional<FaceSource>)
 Q_DECLARE_METATYPE(std::optional<QByteArray>)
@@ -71,16 +73,6 @@ private:
     const char* name_;
     bool had_;
     QByteArray saved_;
-};
-
-// Holds the working folder elsewhere for a test and puts it back.
-class WorkingFolder {
-public:
-    explicit WorkingFolder(const QString& path) : saved_(QDir::currentPath()) { QDir::setCurrent(path); }
-    ~WorkingFolder() { QDir::setCurrent(saved_); }
-
-private:
-    QString saved_;
 };
 
 } // namespace
