@@ -46,11 +46,19 @@ struct Contents {
     std::vector<Entry> entries;
 };
 
-bool parseLength(const QString& text, double& mm)
+bool parseLength(const QString& text, double& mm, double longest = longestMeasuredMm)
 {
     bool ok = false;
     mm = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok && mm >= shortestMeasuredMm && mm <= longestMeasuredMm;
+    return ok && mm >= shortestMeasuredMm && mm <= longest;
+}
+
+const QRegularExpression& measuredForm()
+{
+    static const QRegularExpression form(QStringLiteral("^\\s*([0-9]+(?:[.,][0-9]+)?)\\s*[xX×]\\s*"
+                                                        "([0-9]+(?:[.,][0-9]+)?)\\s*(?:mm)?\\s*$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return form;
 }
 
 QString measuredText(const Calibration& c)
@@ -149,8 +157,9 @@ QByteArray updatedText(const Contents& contents, const QString& queue, const std
 {
     QList<QByteArray> lines = contents.lines;
     if (lines.isEmpty())
-        lines = {"# Rysownik tarcz: the 100 mm bars of the calibration sheet as measured on each",
-                 "# print queue, across x down, in mm (tarcza --calibrate QUEUE --measured WxH).", ""};
+        lines = {"# Rysownik tarcz: the bars of the calibration sheet as measured on each print",
+                 "# queue, across x down, in mm of a 100 mm bar (tarcza --calibrate QUEUE",
+                 "# --measured WxH takes the lengths measured and keeps them so).", ""};
     std::vector<qsizetype> removed;
     bool placed = false;
     for (const Entry& entry : contents.entries) {
@@ -227,15 +236,22 @@ private:
 
 std::optional<Calibration> ParseMeasured(const QString& text)
 {
-    static const QRegularExpression form(QStringLiteral("^\\s*([0-9]+(?:[.,][0-9]+)?)\\s*[xX×]\\s*"
-                                                        "([0-9]+(?:[.,][0-9]+)?)\\s*(?:mm)?\\s*$"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = form.match(text);
+    const QRegularExpressionMatch match = measuredForm().match(text);
     Calibration c;
     if (!match.hasMatch() || !parseLength(match.captured(1), c.measuredXmm) ||
         !parseLength(match.captured(2), c.measuredYmm))
         return std::nullopt;
     return c;
+}
+
+std::optional<QSizeF> ParseMeasuredLengths(const QString& text)
+{
+    const QRegularExpressionMatch match = measuredForm().match(text);
+    double across = 0, down = 0;
+    if (!match.hasMatch() || !parseLength(match.captured(1), across, longestBarMeasuredMm) ||
+        !parseLength(match.captured(2), down, longestBarMeasuredMm))
+        return std::nullopt;
+    return QSizeF(across, down);
 }
 
 QString CalibrationFile()

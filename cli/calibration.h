@@ -1,6 +1,8 @@
-// Printer calibrations: what the user measured of the two 100 mm bars of the
-// calibration sheet on each queue, kept in the user's configuration folder
-// ($XDG_CONFIG_HOME/rysownik-tarcz/calibration.ini, ~/.config by default):
+// Printer calibrations: what the user measured of the two bars of the
+// calibration sheet on each queue, as on bars of 100 mm (a 270 mm bar
+// measured 270.9 mm is kept as 100.333...), kept in the user's configuration
+// folder ($XDG_CONFIG_HOME/rysownik-tarcz/calibration.ini, ~/.config by
+// default):
 //
 //   [tarcza]
 //   measured=99.6x100.3
@@ -18,7 +20,8 @@
 
 namespace cli {
 
-// What was measured, in mm: the bar across the sheet and the one down it.
+// What was measured, in mm of a 100 mm bar: the bar across the sheet and
+// the one down it.
 struct Calibration {
     double measuredXmm = 100, measuredYmm = 100;
     // The factors a page is stretched by so that it prints true.
@@ -33,6 +36,14 @@ constexpr double shortestMeasuredMm = 90, longestMeasuredMm = 110;
 // "WxH" in mm, a point or a comma for the decimals, each in the range;
 // nothing otherwise.
 std::optional<Calibration> ParseMeasured(const QString& text);
+
+// The longest a bar of a calibration sheet is measured: a metre's bar, 10 %
+// long.
+constexpr double longestBarMeasuredMm = 1100;
+
+// "WxH" in mm as ParseMeasured reads it, the lengths measured of bars of
+// any length: each from shortestMeasuredMm to longestBarMeasuredMm.
+std::optional<QSizeF> ParseMeasuredLengths(const QString& text);
 
 // The file the calibrations are kept in.
 QString CalibrationFile();

@@ -459,10 +459,11 @@ Result<Work> calibration(const Given& given)
         return Fail(texts::CalibrateNeedsMeasurement());
     if (given.reset)
         return Work(CalibrationReset{given.calibrateQueue});
-    const std::optional<Calibration> c = ParseMeasured(given.measured);
-    if (!c)
-        return Fail(texts::NotMeasurement(shortestMeasuredMm, longestMeasuredMm, quoted(given.measured)));
-    return Work(CalibrationToStore{given.calibrateQueue, QSizeF(c->measuredXmm, c->measuredYmm)});
+    // The lengths are those of the queue's bars, checked when it is known.
+    const std::optional<QSizeF> measured = ParseMeasuredLengths(given.measured);
+    if (!measured)
+        return Fail(texts::NotMeasurement(shortestMeasuredMm, longestBarMeasuredMm, quoted(given.measured)));
+    return Work(CalibrationToStore{given.calibrateQueue, *measured});
 }
 
 Result<Destination> destination(const Given& given)

@@ -39,24 +39,6 @@ Failure printError(const platform::Exception& e)
     return Failure{1, texts::PrintFailure(renderer::PrintErrorCaption(), e.Message())};
 }
 
-// Chooses the queue by name (CUPS names ignore letter case); an empty name
-// leaves the default queue. Fails when it is not there.
-Outcome<void> chooseQueue(TPrinter& printer, const QString& queue)
-{
-    if (queue.isEmpty())
-        return platform::Ok();
-    const QStringList queues = printer.Printers();
-    for (qsizetype i = 0; i < queues.size(); ++i) {
-        if (queues[i].compare(queue, Qt::CaseInsensitive) == 0) {
-            printer.SetPrinterIndex(static_cast<std::int32_t>(i));
-            return platform::Ok();
-        }
-    }
-    return Fail(Failure{1, queues.isEmpty() ? texts::NoQueueNoneAtAll(platform::Shown(queue))
-                                            : texts::NoQueue(platform::Shown(queue),
-                                                             platform::Shown(queues.join(QStringLiteral(", "))))});
-}
-
 QString queueName(TPrinter& printer) { return printer.Printers().value(printer.PrinterIndex()); }
 
 // The queue's name as the messages and the margin line show it.
@@ -106,6 +88,23 @@ struct PagePlacement {
                    QPointF(sheetX(page.left + page.printable.width()), sheetY(page.top + page.printable.height())));
     }
 };
+
+// The queue's sheet from its page and its calibration.
+QueueSheet sheetOf(const platform::PageGeometry& page, const QString& queue,
+                   const std::optional<Calibration>& calibration)
+{
+    QueueSheet sheet;
+    sheet.queue = queue;
+    sheet.page = page;
+    sheet.mediaName = mediaName(page);
+    sheet.calibration = calibration;
+    const PagePlacement placement(page, calibration.value_or(Calibration{}));
+    // The correction is said on the margin line, which is laid out with it.
+    sheet.place = SheetPlace{queuePaper(page, queue), placement.usableMm,
+                             calibration ? texts::PrinterCorrection(queue, CorrectionText(*calibration)) : QString()};
+    sheet.uncorrectedUsableMm = PagePlacement(page, Calibration{}).usableMm;
+    return sheet;
+}
 
 // Settles the job's settings and the page: portrait, unscaled, the copies.
 Outcome<platform::PageGeometry> preparePage(TPrinter& printer, const QueueDestination& queue)
@@ -158,10 +157,9 @@ Outcome<void> printSheet(TPrinter& printer, const SheetOptions& sheet, const Que
     const platform::Result<std::optional<Calibration>> calibration = StoredCalibration(queue);
     if (!calibration)
         return Fail(Failure{1, calibration.Error()});
+    const QueueSheet queueSheet = sheetOf(*page, queue, *calibration);
     const PagePlacement placement(*page, calibration->value_or(Calibration{}));
-    // The correction is said on the margin line, which is laid out with it.
-    const SheetPlace place{queuePaper(*page, queue), placement.usableMm,
-                           *calibration ? texts::PrinterCorrection(queue, CorrectionText(**calibration)) : QString()};
+    const SheetPlace& place = queueSheet.place;
     const Outcome<std::vector<renderer::SheetLayout>> layouts = LaySheets(sheet, &place);
     if (!layouts)
         return layouts.Failed();
@@ -171,20 +169,28 @@ Outcome<void> printSheet(TPrinter& printer, const SheetOptions& sheet, const Que
         [&](renderer::SheetCanvas& canvas, std::size_t i) { renderer::DrawSheet((*layouts)[i], canvas); });
 }
 
-Outcome<void> printCalibrationSheet(TPrinter& printer, const QueueDestination& destination)
+// The calibration sheet; `checked`: the check print of the queue's stored
+// calibration, the sheet laid out and placed as the sheets of faces are.
+Outcome<void> printCalibrationSheet(TPrinter& printer, const QueueDestination& destination, bool checked = false)
 {
     const Outcome<platform::PageGeometry> page = preparePage(printer, destination);
     if (!page)
         return page.Failed();
-    const QString queue = queueName(printer);
-    // Printed as the printer prints, uncorrected: that is what is measured.
-    const PagePlacement placement(*page, Calibration{});
-    const renderer::Paper paper = queuePaper(*page, queue);
-    auto laidOut = renderer::LayOutCalibrationSheet(
-        paper, placement.usableMm,
-        texts::CalibrationSheetNote(platform::Shown(queue), resolutionText(*page), mediaName(*page)));
+    std::optional<Calibration> calibration;
+    if (checked) {
+        const platform::Result<std::optional<Calibration>> stored = StoredCalibration(queueName(printer));
+        if (!stored)
+            return Fail(Failure{1, stored.Error()});
+        calibration = stored->value_or(Calibration{});
+    }
+    // Printed as the printer prints, uncorrected, to be measured; the check
+    // print corrected, as the sheets of faces are.
+    const QueueSheet queueSheet = sheetOf(*page, queueName(printer), calibration);
+    const PagePlacement placement(*page, calibration.value_or(Calibration{}));
+    const Outcome<renderer::CalibrationSheet> laidOut =
+        checked ? QueueCheckSheet(queueSheet) : QueueCalibrationSheet(queueSheet);
     if (!laidOut)
-        return Fail(Failure{1, laidOut.Error()});
+        return laidOut.Failed();
     const renderer::CalibrationSheet& sheet = *laidOut;
     printer.Title = renderer::CalibrationJobTitle(printer.Copies());
     return printSheetDocument(printer, *page, placement, 1, [&](renderer::SheetCanvas& canvas, std::size_t) {
@@ -230,12 +236,93 @@ Outcome<void> printTarget(TPrinter& printer, const PixelTarget& work, const Queu
 
 } // namespace
 
+Outcome<void> ChooseQueue(TPrinter& printer, const QString& queue)
+{
+    if (queue.isEmpty())
+        return platform::Ok();
+    const QStringList queues = printer.Printers();
+    for (qsizetype i = 0; i < queues.size(); ++i) {
+        if (queues[i].compare(queue, Qt::CaseInsensitive) == 0) {
+            printer.SetPrinterIndex(static_cast<std::int32_t>(i));
+            return platform::Ok();
+        }
+    }
+    return Fail(Failure{1, queues.isEmpty() ? texts::NoQueueNoneAtAll(platform::Shown(queue))
+                                            : texts::NoQueue(platform::Shown(queue),
+                                                             platform::Shown(queues.join(QStringLiteral(", "))))});
+}
+
+Outcome<QueueSheet> QueueSheetOf(TPrinter& printer)
+{
+    printer.SetOrientation(platform::TPrinterOrientation::poPortrait);
+    printer.SetUnscaled(true);
+    const std::optional<platform::PageGeometry> page = printer.Geometry();
+    if (!page)
+        return Fail(Failure{1, texts::NoSheetSize(shownQueue(printer))});
+    const QString queue = queueName(printer);
+    const platform::Result<std::optional<Calibration>> calibration = StoredCalibration(queue);
+    if (!calibration)
+        return Fail(Failure{1, calibration.Error()});
+    return sheetOf(*page, queue, *calibration);
+}
+
+Outcome<renderer::CalibrationSheet> QueueCalibrationSheet(const QueueSheet& sheet)
+{
+    auto laidOut = renderer::LayOutCalibrationSheet(
+        queuePaper(sheet.page, sheet.queue), sheet.uncorrectedUsableMm,
+        texts::CalibrationSheetNote(platform::Shown(sheet.queue), resolutionText(sheet.page), sheet.mediaName));
+    if (!laidOut)
+        return Fail(Failure{1, laidOut.Error()});
+    return *laidOut;
+}
+
+Outcome<renderer::CalibrationSheet> QueueCheckSheet(const QueueSheet& sheet)
+{
+    auto laidOut = renderer::LayOutCalibrationSheet(
+        sheet.place.paper, sheet.place.usableMm,
+        texts::CalibrationSheetNote(platform::Shown(sheet.queue), resolutionText(sheet.page), sheet.mediaName),
+        CorrectionText(sheet.calibration.value_or(Calibration{})));
+    if (!laidOut)
+        return Fail(Failure{1, laidOut.Error()});
+    return *laidOut;
+}
+
+Outcome<void> PrintCheckSheet(const QueueDestination& destination)
+{
+    platform::SetApplicationTitle(renderer::ApplicationTitleText());
+    try {
+        TPrinter printer;
+        if (auto chosen = ChooseQueue(printer, destination.queue); !chosen)
+            return chosen;
+        return printCalibrationSheet(printer, destination, true);
+    } catch (const platform::Exception& e) {
+        return Fail(printError(e));
+    }
+}
+
+std::optional<Calibration> MeasuredOnBars(const QSizeF& measuredMm, const QSizeF& barsMm)
+{
+    // Each length as on a 100 mm bar, which is what calibration.ini keeps.
+    const auto onBars = [&](const QSizeF& bars) -> std::optional<Calibration> {
+        const Calibration c{measuredMm.width() * renderer::checkBarMm / bars.width(),
+                            measuredMm.height() * renderer::checkBarMm / bars.height()};
+        const auto inRange = [](double mm) { return mm >= shortestMeasuredMm && mm <= longestMeasuredMm; };
+        if (!inRange(c.measuredXmm) || !inRange(c.measuredYmm))
+            return std::nullopt;
+        return c;
+    };
+    if (barsMm.width() > 0 && barsMm.height() > 0)
+        if (std::optional<Calibration> c = onBars(barsMm))
+            return c;
+    return onBars(QSizeF(renderer::checkBarMm, renderer::checkBarMm));
+}
+
 Outcome<void> PrintToQueue(const Work& work, const QueueDestination& destination)
 {
     platform::SetApplicationTitle(renderer::ApplicationTitleText());
     try {
         TPrinter printer;
-        if (auto chosen = chooseQueue(printer, destination.queue); !chosen)
+        if (auto chosen = ChooseQueue(printer, destination.queue); !chosen)
             return chosen;
         if (std::holds_alternative<CalibrationSheet>(work))
             return printCalibrationSheet(printer, destination);
@@ -263,20 +350,42 @@ Outcome<QString> Calibrate(const CalibrationReset& request)
 
 Outcome<QString> Calibrate(const CalibrationToStore& request)
 {
-    // Only a queue the spooler has is calibrated, under the name it gives.
+    // Only a queue the spooler has is calibrated, under the name it gives;
+    // the lengths are those of the bars its calibration sheet has.
     QString queue;
+    QSizeF bars;
     try {
         TPrinter printer;
-        if (auto chosen = chooseQueue(printer, request.queue); !chosen)
+        if (auto chosen = ChooseQueue(printer, request.queue); !chosen)
             return chosen.Failed();
         queue = queueName(printer);
+        printer.SetOrientation(platform::TPrinterOrientation::poPortrait);
+        printer.SetUnscaled(true);
+        if (const std::optional<platform::PageGeometry> page = printer.Geometry()) {
+            const Outcome<renderer::CalibrationSheet> sheet =
+                QueueCalibrationSheet(sheetOf(*page, queue, std::nullopt));
+            if (sheet)
+                bars = QSizeF(sheet->barXmm, sheet->barYmm);
+        }
     } catch (const platform::Exception& e) {
         return Fail(printError(e));
     }
-    const Calibration calibration{request.measuredMm.width(), request.measuredMm.height()};
-    if (auto stored = StoreCalibration(queue, calibration); !stored)
+    const std::optional<Calibration> calibration = MeasuredOnBars(request.measuredMm, bars);
+    if (!calibration) {
+        const QLocale polish(QLocale::Polish);
+        const auto mm = [&](double length) { return polish.toString(length, 'g', 10); };
+        return Fail(Failure{
+            2, bars.isEmpty() ? texts::MeasurementFitsNoBars(platform::Shown(queue), mm(request.measuredMm.width()),
+                                                             mm(request.measuredMm.height()))
+                              : texts::MeasurementFitsNeitherBars(
+                                    platform::Shown(queue), mm(request.measuredMm.width()),
+                                    mm(request.measuredMm.height()), renderer::MillimetreText(bars.width()),
+                                    renderer::MillimetreText(bars.height()), mm(bars.width() * 0.9),
+                                    mm(bars.width() * 1.1), mm(bars.height() * 0.9), mm(bars.height() * 1.1))});
+    }
+    if (auto stored = StoreCalibration(queue, *calibration); !stored)
         return Fail(Failure{1, stored.Error()});
-    return texts::CalibrationStored(queue, CorrectionText(calibration), CalibrationFile());
+    return texts::CalibrationStored(queue, CorrectionText(*calibration), CalibrationFile());
 }
 
 } // namespace cli

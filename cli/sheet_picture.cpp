@@ -11,6 +11,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -22,13 +23,30 @@ constexpr double largestPicture = 1u << 30;
 
 } // namespace
 
-QImage PaperPicture(const renderer::Paper& paper, int dotsPerInch,
-                    const std::function<void(renderer::SheetCanvas&)>& draw)
+void PaintPaperPicture(QImage& picture, const renderer::Paper& paper, double pixelsPerMm,
+                       const std::function<void(renderer::SheetCanvas&)>& draw)
 {
-    const double perMm = dotsPerInch / 25.4;
-    const double width = std::round(paper.widthMm * perMm);
-    const double height = std::round(paper.heightMm * perMm);
-    if (width * height > largestPicture)
+    // The paper rounded up to whole pixels covers its last column or row
+    // in part. What shows through there is black, as in fresh memory, also
+    // in memory that a picture before left its pixels in.
+    const int coveredWidth = static_cast<int>(std::floor(paper.widthMm * pixelsPerMm));
+    const int coveredHeight = static_cast<int>(std::floor(paper.heightMm * pixelsPerMm));
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        std::fill(row + (y < coveredHeight ? std::min(coveredWidth, picture.width()) : 0), row + picture.width(),
+                  QRgb(0));
+    }
+    QPainter painter(&picture);
+    renderer::PainterSheetCanvas canvas(painter, pixelsPerMm);
+    draw(canvas);
+}
+
+QImage PaperPictureAtScale(const renderer::Paper& paper, double pixelsPerMm,
+                           const std::function<void(renderer::SheetCanvas&)>& draw)
+{
+    const double width = std::round(paper.widthMm * pixelsPerMm);
+    const double height = std::round(paper.heightMm * pixelsPerMm);
+    if (!(width >= 1 && height >= 1) || width * height > largestPicture)
         return {};
     QImage picture;
     try {
@@ -37,13 +55,32 @@ QImage PaperPicture(const renderer::Paper& paper, int dotsPerInch,
     } catch (const platform::Exception&) {
         return {};
     }
+    PaintPaperPicture(picture, paper, pixelsPerMm, draw);
+    return picture;
+}
+
+QImage PaperPicture(const renderer::Paper& paper, int dotsPerInch,
+                    const std::function<void(renderer::SheetCanvas&)>& draw)
+{
+    QImage picture = PaperPictureAtScale(paper, dotsPerInch / 25.4, draw);
+    if (picture.isNull())
+        return picture;
     const int perMetre = static_cast<int>(std::lround(dotsPerInch / 0.0254));
     picture.setDotsPerMeterX(perMetre);
     picture.setDotsPerMeterY(perMetre);
-    QPainter painter(&picture);
-    renderer::PainterSheetCanvas canvas(painter, perMm);
-    draw(canvas);
     return picture;
+}
+
+QImage SheetPictureAtScale(const renderer::SheetLayout& layout, double pixelsPerMm)
+{
+    return PaperPictureAtScale(layout.paper, pixelsPerMm,
+                               [&](renderer::SheetCanvas& canvas) { renderer::DrawSheet(layout, canvas); });
+}
+
+void PaintSheetPicture(QImage& picture, const renderer::SheetLayout& layout, double pixelsPerMm)
+{
+    PaintPaperPicture(picture, layout.paper, pixelsPerMm,
+                      [&](renderer::SheetCanvas& canvas) { renderer::DrawSheet(layout, canvas); });
 }
 
 QImage SheetPicture(const renderer::SheetLayout& layout, int dotsPerInch)

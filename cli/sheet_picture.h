@@ -20,6 +20,17 @@ namespace cli {
 QImage PaperPicture(const renderer::Paper& paper, int dotsPerInch,
                     const std::function<void(renderer::SheetCanvas&)>& draw);
 
+// The same at `pixelsPerMm`, any scale (a preview's), with no resolution
+// recorded: PaperPicture at d dpi is this at d / 25.4, pixel for pixel.
+QImage PaperPictureAtScale(const renderer::Paper& paper, double pixelsPerMm,
+                           const std::function<void(renderer::SheetCanvas&)>& draw);
+
+// Paints `draw` on `picture` as PaperPictureAtScale does on the picture it
+// makes: `picture` is a 32-bit RGB image of that size, whose pixels before
+// do not show.
+void PaintPaperPicture(QImage& picture, const renderer::Paper& paper, double pixelsPerMm,
+                       const std::function<void(renderer::SheetCanvas&)>& draw);
+
 // Writes a picture of `paper` as PNG, whole or not at all; a null picture is
 // refused as too large.
 platform::Result<void> WritePicture(const QImage& picture, const renderer::Paper& paper, int dotsPerInch,
@@ -28,6 +39,11 @@ platform::Result<void> WritePicture(const QImage& picture, const renderer::Paper
 // The sheet as a picture at `dotsPerInch`, the paper rounded to whole
 // pixels; a null image when there is not memory enough for it.
 QImage SheetPicture(const renderer::SheetLayout& layout, int dotsPerInch);
+// The same at `pixelsPerMm` (PaperPictureAtScale).
+QImage SheetPictureAtScale(const renderer::SheetLayout& layout, double pixelsPerMm);
+// The same painted on `picture` (PaintPaperPicture): a picture kept to be
+// painted again.
+void PaintSheetPicture(QImage& picture, const renderer::SheetLayout& layout, double pixelsPerMm);
 
 // Writes the sheet to `fileName` ("-": standard output) in `format`: a
 // picture for PNG, else as WriteVectorSheet does; whole or not at all. On

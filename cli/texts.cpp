@@ -59,12 +59,14 @@ QString Help(const QString& side, const QString& spacing, const QString& step, c
                           "  --print [KOLEJKA]  drukuje na kolejce (bez nazwy: na domyślnej); tarcze z --face\n"
                           "                     w prawdziwym rozmiarze, w rozdzielczości drukarki, bez skalowania\n"
                           "  --copies N         liczba kopii wydruku (domyślnie 1)\n"
-                          "  --calibration-sheet  arkusz kalibracji: paski 100 mm poziomo i pionowo\n"
+                          "  --calibration-sheet  arkusz kalibracji: pasek poziomy i pionowy, każdy najdłuższy,\n"
+                          "                     jaki mieści się na arkuszu, w pełnych centymetrach\n"
                           "                     (z --print albo do pliku z -o)\n"
                           "  --calibrate KOLEJKA --measured SZERxWYS\n"
-                          "                     zapisuje zmierzone długości pasków arkusza kalibracji w mm\n"
-                          "                     (każda od 90 do 110); następne wydruki na tej kolejce są\n"
-                          "                     poprawiane o 100/SZER poziomo i 100/WYS pionowo\n"
+                          "                     zapisuje zmierzone długości pasków arkusza kalibracji tej\n"
+                          "                     kolejki w mm (każda od 90 % do 110 % długości paska; z arkuszy\n"
+                          "                     ze 100 mm paskami od 90 do 110); następne wydruki na tej\n"
+                          "                     kolejce są poprawiane o X/SZER poziomo i Y/WYS pionowo\n"
                           "  --calibrate KOLEJKA --reset   usuwa kalibrację kolejki\n"
                           "\n"
                           "Wspólne:\n"
@@ -183,8 +185,9 @@ QString CalibrateNeedsMeasurement()
 
 QString NotMeasurement(double shortest, double longest, const QString& quotedValue)
 {
-    return QStringLiteral("pomiar --measured to SZERxWYS w mm, każdy od %1 do %2 "
-                          "(pasek ma 100 mm), np. 99.6x100.3, nie %3")
+    return QStringLiteral("pomiar --measured to SZERxWYS w mm, długości pasków arkusza kalibracji "
+                          "(np. 179.3x270.8; pasków 100 mm z arkuszy drukowanych wcześniej każda od 90 do 110), "
+                          "każda od %1 do %2, nie %3")
         .arg(shortest)
         .arg(longest)
         .arg(quotedValue);
@@ -359,6 +362,23 @@ QString CalibrationRemoved(const QString& queue, const QString& fileName)
 }
 
 QString Correction(const QString& x, const QString& y) { return QStringLiteral("X ×%1, Y ×%2").arg(x, y); }
+
+QString MeasurementFitsNeitherBars(const QString& queue, const QString& measuredX, const QString& measuredY,
+                                   const QString& barX, const QString& barY, const QString& fromX, const QString& toX,
+                                   const QString& fromY, const QString& toY)
+{
+    return QStringLiteral("pomiar %1x%2 mm nie pasuje do arkusza kalibracji kolejki %3: jego pasek X ma %4, "
+                          "pasek Y %5, więc zmierzone długości to od %6 do %7 mm i od %8 do %9 mm; "
+                          "paski 100 mm z arkuszy drukowanych wcześniej: każdy od 90 do 110 mm")
+        .arg(measuredX, measuredY, queue, barX, barY, fromX, toX, fromY, toY);
+}
+
+QString MeasurementFitsNoBars(const QString& queue, const QString& measuredX, const QString& measuredY)
+{
+    return QStringLiteral("pomiar %1x%2 mm nie pasuje do pasków 100 mm arkusza kalibracji kolejki %3: "
+                          "każdy od 90 do 110 mm")
+        .arg(measuredX, measuredY, queue);
+}
 
 QString CalibrationStored(const QString& queue, const QString& correction, const QString& fileName)
 {

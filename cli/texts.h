@@ -99,6 +99,13 @@ QString CannotMakeFolder(const QString& folder);
 QString NoStoredCalibration(const QString& queue);
 QString CalibrationRemoved(const QString& queue, const QString& fileName);
 QString Correction(const QString& x, const QString& y); // "X ×1,0040, Y ×0,9970"
+// What was measured fits neither the queue's calibration sheet's bars nor
+// 100 mm bars (lengths as the user gave them; ranges from and to, in mm).
+QString MeasurementFitsNeitherBars(const QString& queue, const QString& measuredX, const QString& measuredY,
+                                   const QString& barX, const QString& barY, const QString& fromX, const QString& toX,
+                                   const QString& fromY, const QString& toY);
+// The same where the queue gives no calibration sheet: only 100 mm bars.
+QString MeasurementFitsNoBars(const QString& queue, const QString& measuredX, const QString& measuredY);
 QString CalibrationStored(const QString& queue, const QString& correction, const QString& fileName);
 
 // --- Printing -----------------------------------------------------------

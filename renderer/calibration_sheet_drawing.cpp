@@ -16,22 +16,24 @@ constexpr QRgb light = 0xFFFFFFFF;
 
 void DrawCalibrationSheet(const CalibrationSheet& sheet, SheetCanvas& canvas)
 {
-    // The bars start 10 mm from the corner, so that their ends stand
-    // clear of each other; each is measured from the outer edge of one end
-    // tick to the other's, as the sheets' check bar is.
-    constexpr double clear = 10.0, thickness = 1.0, tickLength = 3.0;
+    // The bars start clear of the corner, so that their ends stand clear
+    // of each other; each is measured from the outer edge of one end tick
+    // to the other's, as the sheets' check bar is. The Y bar's label stands
+    // beside its far end, above the tick.
+    constexpr double clear = calibrationClearMm, thickness = 1.0, tickLength = 3.0;
     const QPointF c = sheet.corner;
+    const double across = sheet.barXmm, down = sheet.barYmm;
     canvas.Rectangle(QRectF(0, 0, sheet.paper.widthMm, sheet.paper.heightMm), light);
-    canvas.Rectangle(QRectF(c.x() + clear, c.y() + thickness, checkBarMm, thickness), dark);
+    canvas.Rectangle(QRectF(c.x() + clear, c.y() + thickness, across, thickness), dark);
     canvas.Rectangle(QRectF(c.x() + clear, c.y(), tickWidthMm, tickLength), dark);
-    canvas.Rectangle(QRectF(c.x() + clear + checkBarMm - tickWidthMm, c.y(), tickWidthMm, tickLength), dark);
-    canvas.Text(QPointF(c.x() + clear + checkBarMm / 2, c.y() + 8), barLabelEmMm, true,
-                MillimetreText(checkBarMm) + QStringLiteral(" (X)"), dark);
-    canvas.Rectangle(QRectF(c.x() + thickness, c.y() + clear, thickness, checkBarMm), dark);
+    canvas.Rectangle(QRectF(c.x() + clear + across - tickWidthMm, c.y(), tickWidthMm, tickLength), dark);
+    canvas.Text(QPointF(c.x() + clear + across / 2, c.y() + 8), barLabelEmMm, true,
+                MillimetreText(across) + QStringLiteral(" (X)"), dark);
+    canvas.Rectangle(QRectF(c.x() + thickness, c.y() + clear, thickness, down), dark);
     canvas.Rectangle(QRectF(c.x(), c.y() + clear, tickLength, tickWidthMm), dark);
-    canvas.Rectangle(QRectF(c.x(), c.y() + clear + checkBarMm - tickWidthMm, tickLength, tickWidthMm), dark);
-    canvas.Text(QPointF(c.x() + 5, c.y() + clear + checkBarMm), barLabelEmMm, false,
-                MillimetreText(checkBarMm) + QStringLiteral(" (Y)"), dark);
+    canvas.Rectangle(QRectF(c.x(), c.y() + clear + down - tickWidthMm, tickLength, tickWidthMm), dark);
+    canvas.Text(QPointF(c.x() + 5, c.y() + clear + down - 1), barLabelEmMm, false,
+                MillimetreText(down) + QStringLiteral(" (Y)"), dark);
 
     // The texts shrink to the room beside the Y bar, down to a legible
     // size, and wrap there when that is not enough.

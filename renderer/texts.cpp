@@ -638,12 +638,23 @@ QString CalibrationHeading() { return QStringLiteral("Arkusz kalibracji drukarki
 
 QString CalibrationUncorrectedText() { return QStringLiteral("Wydrukowany bez korekty, bez skalowania."); }
 
-QStringList CalibrationInstructions()
+QStringList CalibrationCheckText(const QString& correction)
 {
-    return {QStringLiteral("Każdy pasek ma 100 mm od zewnętrznej krawędzi jednej kreski"),
-            QStringLiteral("końcowej do zewnętrznej krawędzi drugiej. Zmierz poziomy (X)"),
-            QStringLiteral("i pionowy (Y), a wynik zapisz dla tej drukarki, np.:"),
-            QStringLiteral("tarcza --calibrate KOLEJKA --measured 99.6x100.3"),
+    return {QStringLiteral("Wydruk sprawdzający z korektą %1,").arg(correction),
+            QStringLiteral("bez skalowania. Każdy pasek ma teraz długość podaną"),
+            QStringLiteral("przy nim, od zewnętrznej krawędzi jednej kreski końcowej"),
+            QStringLiteral("do zewnętrznej krawędzi drugiej. Jeśli linijka pokazuje"),
+            QStringLiteral("inaczej, zmierz go i zapisz pomiar jeszcze raz.")};
+}
+
+QStringList CalibrationInstructions(const QString& across, const QString& down, const QString& example)
+{
+    return {QStringLiteral("Pasek poziomy (X) ma %1, a pionowy (Y) %2,").arg(across, down),
+            QStringLiteral("każdy od zewnętrznej krawędzi jednej kreski końcowej"),
+            QStringLiteral("do zewnętrznej krawędzi drugiej. Zmierz oba, a wynik"),
+            QStringLiteral("zapisz dla tej drukarki w oknie „Kalibracja drukarki…”"),
+            QStringLiteral("albo poleceniem, np.:"),
+            QStringLiteral("tarcza --calibrate KOLEJKA --measured %1").arg(example),
             QStringLiteral("Każdy następny wydruk na tej kolejce (tarcza --print)"),
             QStringLiteral("jest wtedy poprawiany w obu kierunkach.")};
 }

@@ -221,7 +221,11 @@ QStringList ScoreBoxLabels();
 QString CalibrationDoesNotFitText(const QString& paper, const QString& width, const QString& height);
 QString CalibrationHeading();
 QString CalibrationUncorrectedText();
-QStringList CalibrationInstructions();
+// The check print's lines: printed with `correction`, what the bars are now.
+QStringList CalibrationCheckText(const QString& correction);
+// What to do with the sheet whose bars are `across` and `down` long
+// ("180 mm"); `example` a measurement as the command line takes it.
+QStringList CalibrationInstructions(const QString& across, const QString& down, const QString& example);
 
 // --- The sheets' typeface (sheet_typeface.cpp).
 QString TypefaceMissingText();

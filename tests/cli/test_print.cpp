@@ -27,6 +27,10 @@ namespace {
 
 constexpr double perMm = dpi / 25.4;
 constexpr double onePixelMm = 25.4 / dpi;
+// A bar's length as printed: each of its ends lands on a whole printer pixel
+// and is found to a quarter of one, so the length is true within a pixel
+// and a half.
+constexpr double barToleranceMm = 1.5 * onePixelMm;
 
 class PrintTest : public QObject {
     Q_OBJECT
@@ -290,6 +294,31 @@ private slots:
         }
     }
 
+    // What the ruler says of the long bars is kept as on 100 mm bars, and
+    // corrects the next print as much; 100 mm bars' lengths from sheets
+    // printed before are kept as they are.
+    void calibrationOfTheLongBars_data()
+    {
+        QTest::addColumn<QString>("measured");
+        QTest::addColumn<QByteArray>("kept");
+        QTest::addColumn<QString>("correction");
+        QTest::newRow("180 and 270 mm bars")
+            << "179.1x270,81" << QByteArray("measured=99.5x100.3\n") << "X ×1,0050, Y ×0,9970";
+        QTest::newRow("100 mm bars") << "99.6x100.3" << QByteArray("measured=99.6x100.3\n") << "X ×1,0040, Y ×0,9970";
+    }
+    void calibrationOfTheLongBars()
+    {
+        QFETCH(QString, measured);
+        QFETCH(QByteArray, kept);
+        QFETCH(QString, correction);
+        const Run stored = tarcza({"--calibrate", "tarcza", "--measured", measured});
+        QCOMPARE(stored.exitCode, 0);
+        QVERIFY2(stored.out.contains(correction), qPrintable(stored.out));
+        QFile file(calibrationFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("[tarcza]\n" + kept));
+    }
+
     // A stored calibration stretches each axis by 100 / measured on the
     // queue's next prints; reset, the prints are true again.
     void calibrationCorrectsEachAxis()
@@ -314,8 +343,10 @@ private slots:
                  qPrintable(QStringLiteral("%1 x %2").arg(reset.width()).arg(reset.height())));
     }
 
-    // The calibration sheet's bars measure 100 mm on the printed page, and in
-    // a PDF written instead.
+    // The calibration sheet's bars are the longest whole centimetres the
+    // printable area takes, 180 mm across and 270 mm down on the test
+    // queue's A4, so long on the printed page; in a PDF written instead,
+    // those of its paper (120 mm across on A5).
     void calibrationSheet()
     {
         const QStringList before = spooledJobs();
@@ -325,22 +356,24 @@ private slots:
         // area, whose corner is 100 printer pixels into the sheet.
         const double corner = marginLeft / perMm + 5;
         const QList<double> across =
-            EdgesAlong(page, perMm, QPointF(corner + 5, corner + 1.5), QPointF(corner + 115, corner + 1.5));
+            EdgesAlong(page, perMm, QPointF(corner + 5, corner + 1.5), QPointF(corner + 195, corner + 1.5));
         const QList<double> down =
-            EdgesAlong(page, perMm, QPointF(corner + 1.5, corner + 5), QPointF(corner + 1.5, corner + 115));
+            EdgesAlong(page, perMm, QPointF(corner + 1.5, corner + 5), QPointF(corner + 1.5, corner + 285));
         QCOMPARE(across.size(), 2);
         QCOMPARE(down.size(), 2);
-        QVERIFY2(std::abs(across.back() - across.front() - 100) <= onePixelMm, qPrintable(QString::number(across[1])));
-        QVERIFY2(std::abs(down.back() - down.front() - 100) <= onePixelMm, qPrintable(QString::number(down[1])));
+        QVERIFY2(std::abs(across.back() - across.front() - 180) <= barToleranceMm,
+                 qPrintable(QString::number(across.back() - across.front())));
+        QVERIFY2(std::abs(down.back() - down.front() - 270) <= barToleranceMm,
+                 qPrintable(QString::number(down.back() - down.front())));
 
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("kalibracja.pdf"));
         QCOMPARE(tarcza({"--calibration-sheet", "--paper", "A5", "-o", pdf}).exitCode, 0);
         QVERIFY(testsupport::run(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("419.528 x 595.276 pts")));
         const QImage file = rasterise(pdf, dpi, QRect(0, 0, int(148 * perMm), int(210 * perMm)));
-        const QList<double> fileAcross = EdgesAlong(file, perMm, QPointF(15, 11.5), QPointF(125, 11.5));
+        const QList<double> fileAcross = EdgesAlong(file, perMm, QPointF(15, 11.5), QPointF(145, 11.5));
         QCOMPARE(fileAcross.size(), 2);
-        QVERIFY2(std::abs(fileAcross[1] - fileAcross[0] - 100) <= onePixelMm,
+        QVERIFY2(std::abs(fileAcross[1] - fileAcross[0] - 120) <= barToleranceMm,
                  qPrintable(QString::number(fileAcross[1])));
     }
 
@@ -473,6 +506,12 @@ private slots:
         QTest::newRow("too long") << QStringList{"--calibrate", "tarcza", "--measured", "100x110.1"} << 2
                                   << "od 90 do 110";
         QTest::newRow("not a size") << QStringList{"--calibrate", "tarcza", "--measured", "100"} << 2 << "SZERxWYS";
+        QTest::newRow("fits neither the long bars nor 100 mm")
+            << QStringList{"--calibrate", "tarcza", "--measured", "150x270"} << 2
+            << "pomiar 150x270 mm nie pasuje do arkusza kalibracji kolejki tarcza: jego pasek X ma 180 mm, pasek Y "
+               "270 mm, więc zmierzone długości to od 162 do 198 mm i od 243 do 297 mm";
+        QTest::newRow("one long bar, one of 100 mm")
+            << QStringList{"--calibrate", "tarcza", "--measured", "179,1x100,3"} << 2 << "od 90 do 110 mm";
         QTest::newRow("nothing to do") << QStringList{"--calibrate", "tarcza"} << 2
                                        << "--measured SZERxWYS albo --reset";
         QTest::newRow("with other options")

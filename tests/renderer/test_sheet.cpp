@@ -1581,7 +1581,7 @@ private slots:
             QVERIFY2(text.em >= renderer::smallestCalibrationEmMm - 1e-9, qPrintable(text.text));
             for (const auto& [bar, colour] : canvas.rectangles)
                 QVERIFY2(bar.width() >= paper.widthMm || !bar.intersects(text.box), qPrintable(text.text));
-            if (!text.text.startsWith(QStringLiteral("100 mm")))
+            if (!text.text.endsWith(QStringLiteral(" mm (X)")) && !text.text.endsWith(QStringLiteral(" mm (Y)")))
                 drawn += text.text;
         }
         QString whole = sheet.lines.join(QString());
@@ -1591,6 +1591,65 @@ private slots:
                       [&](renderer::SheetCanvas& painter) { renderer::DrawCalibrationSheet(sheet, painter); });
         QVERIFY2(left >= sheet.usableMm.left() - 0.05 && right <= sheet.usableMm.right() + 0.05,
                  qPrintable(QStringLiteral("ink from %1 to %2 mm").arg(left).arg(right)));
+    }
+
+    // The calibration sheet's bars are the longest whole centimetres the
+    // usable area takes from their corner, each labelled with its length
+    // and drawn that long, its far end within the usable area; 100 mm on the
+    // smallest paper that takes the sheet.
+    void calibrationBarsAsLongAsTheyFit_data()
+    {
+        QTest::addColumn<renderer::Paper>("paper");
+        QTest::addColumn<QRectF>("usable");
+        QTest::addColumn<QSizeF>("bars");
+        const std::vector<renderer::Paper> named = renderer::NamedPapers();
+        const auto paper = [&](const char* name) {
+            return *std::find_if(named.begin(), named.end(),
+                                 [&](const renderer::Paper& p) { return p.name == QLatin1String(name); });
+        };
+        QTest::newRow("A4 file") << paper("A4") << QRectF() << QSizeF(180, 270);
+        QTest::newRow("A4 of the test queue") << paper("A4") << testQueueA4() << QSizeF(180, 270);
+        QTest::newRow("A3 file") << paper("A3") << QRectF() << QSizeF(270, 390);
+        QTest::newRow("A5 file") << paper("A5") << QRectF() << QSizeF(120, 180);
+        QTest::newRow("130x150mm, the smallest")
+            << renderer::Paper{QStringLiteral("130x150mm"), 130, 150} << QRectF() << QSizeF(100, 120);
+        // 200 mm of room less 16 is 184: the bar stops at 180, not 190.
+        QTest::newRow("a room just short of the next centimetre")
+            << paper("A4") << QRectF(5, 5, 195.99, 286) << QSizeF(170, 270);
+        QTest::newRow("a room of whole centimetres") << paper("A4") << QRectF(5, 5, 196, 286) << QSizeF(180, 270);
+    }
+    void calibrationBarsAsLongAsTheyFit()
+    {
+        QFETCH(renderer::Paper, paper);
+        QFETCH(QRectF, usable);
+        QFETCH(QSizeF, bars);
+        const auto laidOut = renderer::LayOutCalibrationSheet(paper, usable, QString());
+        QVERIFY2(laidOut, qPrintable(refusalOf(laidOut)));
+        QCOMPARE(QSizeF(laidOut->barXmm, laidOut->barYmm), bars);
+        RecordingCanvas canvas;
+        renderer::DrawCalibrationSheet(*laidOut, canvas);
+        // The two bars: the rectangles as long as the bars, one across and
+        // one down, within the usable area.
+        int across = 0, down = 0;
+        for (const auto& [bar, colour] : canvas.rectangles) {
+            if (bar.width() >= paper.widthMm)
+                continue; // the paper
+            across += std::abs(bar.width() - bars.width()) < 1e-9;
+            down += std::abs(bar.height() - bars.height()) < 1e-9;
+            QVERIFY2(laidOut->usableMm.contains(bar),
+                     qPrintable(QStringLiteral("%1 %2").arg(bar.right()).arg(bar.bottom())));
+        }
+        QCOMPARE(across, 1);
+        QCOMPARE(down, 1);
+        QStringList labels;
+        for (const RecordingCanvas::Box& text : canvas.texts)
+            if (text.text.endsWith(QStringLiteral(" (X)")) || text.text.endsWith(QStringLiteral(" (Y)")))
+                labels << text.text;
+        QCOMPARE(labels, (QStringList{renderer::MillimetreText(bars.width()) + QStringLiteral(" (X)"),
+                                      renderer::MillimetreText(bars.height()) + QStringLiteral(" (Y)")}));
+        QVERIFY(laidOut->lines.join(u' ').contains(
+            QStringLiteral("Pasek poziomy (X) ma %1, a pionowy (Y) %2,")
+                .arg(renderer::MillimetreText(bars.width()), renderer::MillimetreText(bars.height()))));
     }
 
     // The centre of a large face: the rings within the cut whole and at
