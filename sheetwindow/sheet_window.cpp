@@ -148,8 +148,11 @@ SheetWindow::SheetWindow(QWidget* parent) : QMainWindow(parent), state_(new Stat
     s.close = addEntry(file, CloseCaption(), CloseTip(), QKeySequence(Qt::CTRL | Qt::Key_W));
     QMenu* view = menuBar()->addMenu(ViewMenuCaption());
     view->setToolTipsVisible(true);
-    s.fit = addEntry(view, FitCaption(), FitTip(), QKeySequence(Qt::CTRL | Qt::Key_0));
-    s.trueSize = addEntry(view, TrueSizeCaption(), TrueSizeTip(), QKeySequence(Qt::CTRL | Qt::Key_1));
+    // The preview's own keys (Ctrl+0, Ctrl+1) zoom it; the entries only
+    // show them, since a second shortcut of the same keys would leave both
+    // ambiguous.
+    s.fit = addEntry(view, FitCaption() + QStringLiteral("\tCtrl+0"), FitTip(), {});
+    s.trueSize = addEntry(view, TrueSizeCaption() + QStringLiteral("\tCtrl+1"), TrueSizeTip(), {});
     auto* zooms = new QActionGroup(this);
     for (QAction* zoom : {s.fit, s.trueSize}) {
         zoom->setCheckable(true);

@@ -153,11 +153,23 @@ private slots:
             {window->TrueSizeAction(), QStringLiteral("Ctrl+1")}, {window->ManualAction(), QStringLiteral("F1")},
         };
         for (const auto& [action, keys] : entries) {
-            QCOMPARE(action->shortcut(), QKeySequence(keys));
+            // The zooms' keys are the preview's; their entries name them.
+            const QString shown = action->shortcut().isEmpty() ? action->text().section(QLatin1Char('\t'), 1)
+                                                               : action->shortcut().toString();
+            QCOMPARE(shown, keys);
             QVERIFY2(action->text().contains(QLatin1Char('&')), qPrintable(action->text()));
             QVERIFY2(!action->toolTip().isEmpty() && action->toolTip() != action->text().remove(QLatin1Char('&')),
                      qPrintable(action->text()));
         }
+        // The keys zoom, wherever the focus is, and the menu follows.
+        QTest::keySequence(window.get(), QKeySequence(QStringLiteral("Ctrl+1")));
+        QCOMPARE(window->Preview()->CurrentZoom(), sheetwindow::SheetPreview::Zoom::TrueSize);
+        QVERIFY(window->TrueSizeAction()->isChecked());
+        QTest::keySequence(window.get(), QKeySequence(QStringLiteral("Ctrl+0")));
+        QCOMPARE(window->Preview()->CurrentZoom(), sheetwindow::SheetPreview::Zoom::Fit);
+        QVERIFY(window->FitAction()->isChecked());
+        window->TrueSizeAction()->trigger();
+        QCOMPARE(window->Preview()->CurrentZoom(), sheetwindow::SheetPreview::Zoom::TrueSize);
     }
 
     // "B-8" and Enter take the NRA B-8 face, and the preview shows its
