@@ -4,6 +4,9 @@
 #include "mainwindow/module.h"
 #include "platform/widgets/application.h"
 #include "renderer/texts.h"
+#include "sheetwindow/sheet_window.h"
+
+#include <QObject>
 
 namespace app {
 
@@ -19,10 +22,14 @@ Session::Session()
     // 3. The main window is built from its layout; its create handler runs
     //    at the end of construction, before the window is shown.
     Application->CreateForm(mainwindow::TheWindow);
+    // The preview menu's entry and Ctrl+T open the sheet window, made on
+    // the first of them.
+    mainwindow::OpenSheets = [] { sheetwindow::OpenSheetWindow(); };
 }
 
 Session::~Session()
 {
+    mainwindow::OpenSheets = nullptr;
     // The main window and its controls go first, then the printer object.
     Application->DestroyForms();
     mainwindow::FinalizeModule();
@@ -30,9 +37,17 @@ Session::~Session()
 
 mainwindow::MainWindow& Session::Window() const { return *mainwindow::TheWindow; }
 
-int RunProgram(const char* programName)
+int RunProgram(const char* programName, Opening opening)
 {
     platform::PlatformModule platformModule(programName);
+    if (opening == Opening::SheetWindow) {
+        Application->SetTitle(renderer::ApplicationTitleText());
+        sheetwindow::SheetWindow* window = sheetwindow::OpenSheetWindow();
+        // Alone, the sheet window ends the program when it is closed.
+        QObject::connect(window, &sheetwindow::SheetWindow::closed, [] { Application->Terminate(); });
+        Application->Run();
+        return 0;
+    }
     Session session;
     // 4. The window is shown and the message loop runs until the close
     //    handler's quit request ends it.

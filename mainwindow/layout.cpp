@@ -202,6 +202,9 @@ void BuildLayout(MainWindow& window)
     window.SaveItem = window.PreviewMenu->Add(SaveAsCaption());
     window.SaveItem->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_S));
     window.SaveItem->SetEnabled(false);
+    // Below it, the way to the sheet window (Ctrl+T anywhere in the window).
+    window.SheetsItem = window.PreviewMenu->Add(SheetsCaption());
+    window.SheetsItem->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_T));
     SetPopupMenu(window.Preview, window.PreviewMenu);
     window.SaveDialog = new TSaveDialog(&window);
     window.SaveDialog->Title = SaveDialogTitle();
@@ -232,6 +235,7 @@ void BuildLayout(MainWindow& window)
     window.TextColourSwatch->OnClick = [&window](QObject* sender) { window.ChooseTextColour(sender); };
     window.HomePageLink->OnClick = [&window](QObject* sender) { window.OpenHomePage(sender); };
     window.SaveItem->OnClick = [&window](QObject* sender) { window.SavePicture(sender); };
+    window.SheetsItem->OnClick = [&window](QObject* sender) { window.OpenSheetWindow(sender); };
 
     AlignControls(&window);
 }

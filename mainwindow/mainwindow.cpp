@@ -8,6 +8,8 @@ namespace mainwindow {
 
 MainWindow* TheWindow = nullptr;
 
+std::function<void()> OpenSheets;
+
 MainWindow::MainWindow(QWidget* parent) : TForm(parent) { BuildLayout(*this); }
 
 void MainWindow::chooseColour(platform::TColorDialog* dialog, platform::TPanel* swatch)
@@ -27,6 +29,12 @@ void MainWindow::OpenHomePage(QObject*)
 {
     // If nothing opens the address, nothing is reported.
     platform::OpenWebAddress(HomePageAddress());
+}
+
+void MainWindow::OpenSheetWindow(QObject*)
+{
+    if (OpenSheets)
+        OpenSheets();
 }
 
 renderer::Target MainWindow::ReadTarget()

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace mainwindow {
 
@@ -53,10 +54,12 @@ public:
     platform::TLabel* HomePageLink = nullptr;
     platform::TLabel* PrinterResolutionLabel = nullptr;
     platform::TLabel* PageSizeValue = nullptr;
-    // The preview's menu, its one entry "Zapisz jako…" (Ctrl+S anywhere in
-    // the window), and the dialog that asks where to save.
+    // The preview's menu, its entries "Zapisz jako…" (Ctrl+S anywhere in
+    // the window) and "Arkusz tarcz w prawdziwym rozmiarze…" (Ctrl+T), and
+    // the dialog that asks where to save.
     platform::TPopupMenu* PreviewMenu = nullptr;
     platform::TMenuItem* SaveItem = nullptr;
+    platform::TMenuItem* SheetsItem = nullptr;
     platform::TSaveDialog* SaveDialog = nullptr;
 
     // Handlers, bound by the layout.
@@ -78,6 +81,9 @@ public:
     // "Zapisz jako…": writes the picture last generated to a file, PNG or
     // PDF, at the printer's resolution.
     void SavePicture(QObject* Sender);
+    // "Arkusz tarcz w prawdziwym rozmiarze…": opens the sheet window
+    // through OpenSheets.
+    void OpenSheetWindow(QObject* Sender);
 
     // The target as both commands read it from the settings: the fixed
     // heading, and the controls read in the order step, scoring, filled
@@ -102,5 +108,9 @@ void BuildLayout(MainWindow& window);
 // The program's main window while it exists (the application object
 // creates it at start-up and destroys it at the end).
 extern MainWindow* TheWindow;
+
+// What opens the sheet window, a window of a layer above this one: the
+// program sets it at start-up. Unset, the entry does nothing.
+extern std::function<void()> OpenSheets;
 
 } // namespace mainwindow

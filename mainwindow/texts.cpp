@@ -49,6 +49,8 @@ QString NoPrinterText()
 
 QString SaveAsCaption() { return Translate("mainwindow", "Zapisz jako…"); }
 
+QString SheetsCaption() { return Translate("mainwindow", "Arkusz tarcz w prawdziwym rozmiarze…"); }
+
 QString SaveDialogTitle() { return Translate("mainwindow", "Zapisz tarczę jako"); }
 
 QString PngFileType() { return Translate("mainwindow", "Obraz PNG"); }

@@ -49,6 +49,8 @@ QString PngFileType();
 QString PdfFileType();
 QString ProposedFileName();
 QString SaveErrorCaption();
+// The preview's menu entry that opens the sheet window.
+QString SheetsCaption();
 // The message of that box: the file and the system's reason.
 using renderer::CannotWriteFileText;
 

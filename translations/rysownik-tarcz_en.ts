@@ -678,6 +678,10 @@ saving or printing, when the faces do not fit on the sheet, or when
         <source>Wystąpił błąd przy próbie zapisu</source>
         <translation>An error occurred while saving</translation>
     </message>
+    <message>
+        <source>Arkusz tarcz w prawdziwym rozmiarze…</source>
+        <translation>Target sheet at true size…</translation>
+    </message>
 </context>
 <context>
     <name>renderer</name>

@@ -1,7 +1,7 @@
 // The whole run of the program in this process: the printer object exists
 // before the main window is built and outlives it, the create handler runs
 // before the window is shown, closing plays the closing cue and ends the run
-// with exit code 0.
+// with exit code 0. The main window's ways to the sheet window open it.
 #include "app/session.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/module.h"
@@ -10,6 +10,11 @@
 #include "tests/support/memory_print_system.h"
 #include "tests/support/services.h"
 
+#include "sheetwindow/sheet_window.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -64,6 +69,56 @@ private slots:
         QVERIFY(!mainwindow::TargetPrinter);
         QVERIFY(mainwindow::TheWindow == nullptr);
         QVERIFY(platform::Application == nullptr);
+    }
+
+    // The main window's ways to the sheet window open the program's one
+    // sheet window: the preview menu's entry makes it, Ctrl+T raises the
+    // same. Closing the main window ends the run with both windows gone.
+    void waysToTheSheetWindow()
+    {
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        auto printers = std::make_shared<testsupport::MemoryPrintSystem>();
+        const platform::ServiceOverride<platform::PrintSystem> printersInForce(printers);
+        testsupport::RecordedServices services;
+
+        const auto sheetWindows = [] {
+            QList<sheetwindow::SheetWindow*> found;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* window = qobject_cast<sheetwindow::SheetWindow*>(widget))
+                    found << window;
+            return found;
+        };
+        QPointer<sheetwindow::SheetWindow> opened;
+        bool checked = false;
+        services.sound->onCue = [&](const Cue& cue) {
+            if (cue.name != QLatin1String("load0.wav"))
+                return;
+            QTimer::singleShot(0, [&] {
+                QVERIFY(sheetWindows().isEmpty());
+                mainwindow::TheWindow->SheetsItem->Click();
+                QCOMPARE(sheetWindows().size(), 1);
+                opened = sheetWindows().front();
+                QVERIFY(opened->isVisible());
+                QCOMPARE(opened->windowTitle(), QStringLiteral("Arkusz tarcz"));
+                opened->close();
+                QVERIFY(!opened->isVisible());
+                QApplication::setActiveWindow(mainwindow::TheWindow);
+                mainwindow::TheWindow->SideField->setFocus();
+                QTest::keyClick(mainwindow::TheWindow->SideField, Qt::Key_T, Qt::ControlModifier);
+                QCOMPARE(sheetWindows().size(), 1);
+                QCOMPARE(sheetWindows().front(), opened.data());
+                QVERIFY(opened->isVisible());
+                checked = true;
+                mainwindow::TheWindow->close();
+            });
+        };
+
+        const int code = app::RunProgram("rysownik-tarcz");
+        QCOMPARE(code, 0);
+        QVERIFY(checked);
+        QVERIFY(opened.isNull());
     }
 };
 

@@ -1,7 +1,8 @@
 // "Zapisz jako…" on the main window, with the in-memory print system and a
 // save dialog that the test answers: the preview's menu and Ctrl+S, what
 // the dialog offers, the picture and resolution the PNG and PDF files hold,
-// where a name leads, and a file that cannot be written.
+// where a name leads, and a file that cannot be written. Beside it, the
+// menu's way to the sheet window and its Ctrl+T.
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/module.h"
 #include "platform/widgets/application.h"
@@ -93,7 +94,7 @@ class SaveTest : public QObject {
     {
         QMenu* menu = openPreviewMenu();
         QVERIFY(menu != nullptr);
-        QCOMPARE(menu->actions().size(), qsizetype(1));
+        QCOMPARE(menu->actions().size(), qsizetype(2));
         QAction* entry = menu->actions().front();
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
         QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
@@ -128,6 +129,35 @@ private slots:
         dir_.reset();
     }
 
+    // Below "Zapisz jako…" the entry that opens the sheet window, enabled
+    // from the start; it and Ctrl+T (wherever the focus is) call the
+    // program's hook, and without one they do nothing.
+    void sheetWindowEntry()
+    {
+        int opened = 0;
+        mainwindow::OpenSheets = [&] { ++opened; };
+        start();
+        QMenu* menu = openPreviewMenu();
+        QVERIFY(menu != nullptr);
+        QCOMPARE(menu->actions().size(), qsizetype(2));
+        QAction* entry = menu->actions().at(1);
+        QCOMPARE(entry->text(), QStringLiteral("Arkusz tarcz w prawdziwym rozmiarze\u2026"));
+        QCOMPARE(entry->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
+        QVERIFY(entry->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QCOMPARE(opened, 1);
+        TheWindow->SideField->setFocus();
+        const QString text = TheWindow->SideField->Text();
+        QTest::keyClick(TheWindow->SideField, Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(opened, 2);
+        QCOMPARE(TheWindow->SideField->Text(), text);
+        mainwindow::OpenSheets = nullptr;
+        QTest::keyClick(TheWindow->SideField, Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(opened, 2);
+        QVERIFY(services_->boxes.empty());
+    }
+
     // Before the first picture there is nothing to save: the entry is shown
     // disabled, choosing it or pressing Ctrl+S opens no dialog, and the keys
     // do nothing in the field either. A generate that fails, or makes a
@@ -154,7 +184,7 @@ private slots:
         }
         QMenu* menu = openPreviewMenu();
         QVERIFY(menu != nullptr);
-        QCOMPARE(menu->actions().size(), qsizetype(1));
+        QCOMPARE(menu->actions().size(), qsizetype(2));
         QAction* entry = menu->actions().front();
         QCOMPARE(entry->text(), QStringLiteral("Zapisz jako\u2026"));
         QCOMPARE(entry->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));

@@ -105,8 +105,15 @@ desktop_entry()
     fi
     local icon exe
     icon="$(sed -n 's/^Icon=//p' "$entry")"
-    exe="$(sed -n 's/^Exec=//p' "$entry")"
+    # The entry's own Exec, not its actions'.
+    exe="$(sed -n '/^\[Desktop Entry\]/,/^\[Desktop Action/{s/^Exec=//p}' "$entry")"
     exe="${exe%% *}"
+    # The action that opens the sheet window alone.
+    grep -qx 'Actions=sheets;' "$entry" || fail "the entry does not offer the action 'sheets'"
+    [ "$(sed -n '/^\[Desktop Action sheets\]/,/^\[/{s/^Exec=//p}' "$entry")" = "$exe --sheets" ] ||
+        fail "the action 'sheets' does not run '$exe --sheets'"
+    [ "$(sed -n '/^\[Desktop Action sheets\]/,/^\[/{s/^Name=//p}' "$entry")" = "Arkusz tarcz" ] ||
+        fail "the action 'sheets' is not named 'Arkusz tarcz'"
     [ -n "$icon" ] && [ "${icon#/}" = "$icon" ] || fail "Icon must name a theme icon, not a file: '$icon'"
     [ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon '$icon' is installed"
     [ -n "$exe" ] && [ "${exe#*/}" = "$exe" ] || fail "Exec must name the program without a folder: '$exe'"

@@ -1,0 +1,25 @@
+# The manual of the sheet window: the README's section "Arkusz tarcz" (from
+# its heading to the next heading of the same level), without the pictures,
+# which the manual's dialog does not show.
+#   cmake -DREADME=... -DOUTPUT=... -P extract.cmake
+file(STRINGS "${README}" lines ENCODING UTF-8)
+set(inside FALSE)
+set(text "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^## ")
+    if(line STREQUAL "## Arkusz tarcz")
+      set(inside TRUE)
+    else()
+      set(inside FALSE)
+    endif()
+  endif()
+  if(inside AND NOT line MATCHES "^!\\[")
+    string(APPEND text "${line}\n")
+  endif()
+endforeach()
+if(text STREQUAL "")
+  message(FATAL_ERROR "${README} has no section \"## Arkusz tarcz\"")
+endif()
+file(WRITE "${OUTPUT}.new" "${text}")
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.new")
