@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -272,6 +273,10 @@ private slots:
             const QString lower = text.toLower();
             for (const QString& word : foreign)
                 QVERIFY2(!lower.contains(word), qPrintable(text));
+            // Polish letters in an English text are a Polish word left.
+            if (english())
+                for (const QChar letter : QStringLiteral("ąćęłńóśźż"))
+                    QVERIFY2(!lower.contains(letter), qPrintable(text));
             for (const QString& word : own)
                 ownFound += lower.contains(word) ? 1 : 0;
         }
@@ -379,11 +384,11 @@ private slots:
         });
         window_->Save();
         QCOMPARE(title, english() ? QStringLiteral("Save sheet") : QStringLiteral("Zapisz arkusz"));
-        QCOMPARE(filters,
-                 english() ? QStringList{QStringLiteral("PDF document (*.pdf)"), QStringLiteral("SVG drawing (*.svg)"),
-                                         QStringLiteral("PNG image (*.png)")}
-                           : QStringList{QStringLiteral("Dokument PDF (*.pdf)"), QStringLiteral("Rysunek SVG (*.svg)"),
-                                         QStringLiteral("Obraz PNG (*.png)")});
+        const QStringList englishFilters = {QStringLiteral("PDF document (*.pdf)"),
+                                            QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("PNG image (*.png)")};
+        const QStringList polishFilters = {QStringLiteral("Dokument PDF (*.pdf)"),
+                                           QStringLiteral("Rysunek SVG (*.svg)"), QStringLiteral("Obraz PNG (*.png)")};
+        QCOMPARE(filters, english() ? englishFilters : polishFilters);
         const QStringList wanted = english() ? QStringList{QStringLiteral("PNG resolution (dpi):"),
                                                            QStringLiteral("Cancel"), QStringLiteral("File name:")}
                                              : QStringList{QStringLiteral("Rozdzielczość PNG (dpi):"),
