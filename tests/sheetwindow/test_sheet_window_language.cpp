@@ -325,7 +325,8 @@ private slots:
     }
 
     // Lengths are shown and typed with the language's decimal separator,
-    // in the fields and in the list of faces alike.
+    // in the fields and in the list of faces alike, where the built-in
+    // faces' titles are in the language too.
     void lengthsInTheLanguage()
     {
         auto* reduce = window_->findChild<QAbstractButton*>(QStringLiteral("reduce"));
@@ -347,8 +348,10 @@ private slots:
         for (int row = 0; row < list->count(); ++row)
             if (list->item(row)->text().contains(QStringLiteral("(issf-10m-air-rifle)")))
                 rifle = list->item(row)->text();
-        QVERIFY(rifle.contains(english() ? QStringLiteral("outer 45.5 mm · black 30.5 mm")
-                                         : QStringLiteral("zewn. 45,5 mm · czerń 30,5 mm")));
+        QCOMPARE(rifle, english() ? QStringLiteral("ISSF, 10 m air rifle (issf-10m-air-rifle)\n"
+                                                   "outer 45.5 mm · black 30.5 mm · ISSF Rule Book, Edition 2017")
+                                  : QStringLiteral("ISSF, karabin pneumatyczny 10 m (issf-10m-air-rifle)\n"
+                                                   "zewn. 45,5 mm · czerń 30,5 mm · ISSF Rule Book, Edition 2017"));
     }
 
     // A message: printing with no face chosen says why, in the language.
