@@ -2,6 +2,7 @@
 
 #include "cli/texts.h"
 #include "renderer/sheet.h"
+#include "renderer/texts.h"
 #include "sheetwindow/face_chooser_texts.h"
 
 #include <QApplication>
@@ -432,7 +433,7 @@ void FaceChooser::Rebuild(const QString& selected)
                 face.blackDiameterMm > 0 ? renderer::MillimetreText(face.blackDiameterMm) : texts::NoBlack();
             const QString origin = listed.file.isEmpty() ? ShortSource(face.source) : QFileInfo(listed.file).fileName();
             auto* item = new QListWidgetItem(
-                texts::FaceTitleLine(face.title, listed.name) + QLatin1Char('\n') +
+                texts::FaceTitleLine(renderer::FaceTitleText(face.title), listed.name) + QLatin1Char('\n') +
                     texts::FaceSizesLine(renderer::MillimetreText(face.OuterDiameterMm()), black, origin),
                 list);
             QString tip = cli::texts::FaceSourceLine(face.source);

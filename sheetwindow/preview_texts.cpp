@@ -1,41 +1,52 @@
 #include "sheetwindow/preview_texts.h"
 
+#include "platform/base/translation.h"
+
 namespace sheetwindow {
 
-QString FitZoomCaption() { return QStringLiteral("Dopasu&j"); }
+// The texts in the user's language; the context is the layer's, "sheetwindow".
+using platform::Translate;
 
-QString FitZoomTip() { return QStringLiteral("Pokazuje cały arkusz w oknie (Ctrl+0)"); }
+QString FitZoomCaption() { return Translate("sheetwindow", "Dopasu&j"); }
 
-QString TrueSizeZoomCaption() { return QStringLiteral("&100 %"); }
+QString FitZoomTip() { return Translate("sheetwindow", "Pokazuje cały arkusz w oknie (Ctrl+0)"); }
 
-QString TrueSizeZoomTip() { return QStringLiteral("Prawdziwy rozmiar: milimetr na ekranie to milimetr (Ctrl+1)"); }
+QString TrueSizeZoomCaption() { return Translate("sheetwindow", "&100 %"); }
 
-QString PreviousPageCaption() { return QStringLiteral("P&oprzednia"); }
+QString TrueSizeZoomTip()
+{
+    return Translate("sheetwindow", "Prawdziwy rozmiar: milimetr na ekranie to milimetr (Ctrl+1)");
+}
 
-QString PreviousPageTip() { return QStringLiteral("Pokazuje poprzednią stronę arkusza (PageUp)"); }
+QString PreviousPageCaption() { return Translate("sheetwindow", "P&oprzednia"); }
 
-QString NextPageCaption() { return QStringLiteral("Nas&tępna"); }
+QString PreviousPageTip() { return Translate("sheetwindow", "Pokazuje poprzednią stronę arkusza (PageUp)"); }
 
-QString NextPageTip() { return QStringLiteral("Pokazuje następną stronę arkusza (PageDown)"); }
+QString NextPageCaption() { return Translate("sheetwindow", "Nas&tępna"); }
 
-QString PageOfPages(int page, int pages) { return QStringLiteral("Strona %1 z %2").arg(page).arg(pages); }
+QString NextPageTip() { return Translate("sheetwindow", "Pokazuje następną stronę arkusza (PageDown)"); }
 
-QString PageNumberTip() { return QStringLiteral("Która strona arkusza jest pokazana i ile ich jest"); }
+QString PageOfPages(int page, int pages) { return Translate("sheetwindow", "Strona %1 z %2").arg(page).arg(pages); }
+
+QString PageNumberTip() { return Translate("sheetwindow", "Która strona arkusza jest pokazana i ile ich jest"); }
 
 QString SheetTip()
 {
-    return QStringLiteral("Arkusz tak, jak zostanie wydrukowany; szare brzegi są poza zasięgiem drukarki");
+    return Translate("sheetwindow", "Arkusz tak, jak zostanie wydrukowany; szare brzegi są poza zasięgiem drukarki");
 }
 
-QString ScreenSizeUnknown() { return QStringLiteral("Ekran nie podaje swojego rozmiaru: skalę pokazuje miarka"); }
+QString ScreenSizeUnknown()
+{
+    return Translate("sheetwindow", "Ekran nie podaje swojego rozmiaru: skalę pokazuje miarka");
+}
 
 QString ScreenSizeUnknownTip()
 {
-    return QStringLiteral("System nie zna fizycznego rozmiaru ekranu, więc 100 % jest tylko przybliżeniem");
+    return Translate("sheetwindow", "System nie zna fizycznego rozmiaru ekranu, więc 100 % jest tylko przybliżeniem");
 }
 
-QString ScaleBarTip() { return QStringLiteral("Miarka: tyle na ekranie ma pokazana długość arkusza"); }
+QString ScaleBarTip() { return Translate("sheetwindow", "Miarka: tyle na ekranie ma pokazana długość arkusza"); }
 
-QString SheetTooLargeToShow() { return QStringLiteral("Arkusz jest za duży, by go pokazać w tej skali."); }
+QString SheetTooLargeToShow() { return Translate("sheetwindow", "Arkusz jest za duży, by go pokazać w tej skali."); }
 
 } // namespace sheetwindow

@@ -9,6 +9,7 @@
 
 #include "platform/base/messagetext.h"
 #include "platform/base/services.h"
+#include "platform/base/translation.h"
 #include "platform/printing/printers.h"
 #include "platform/widgets/msgbox.h"
 #include "renderer/calibration_sheet.h"
@@ -331,7 +332,7 @@ CalibrationDialog::CalibrationDialog(const QString& queue, QWidget* parent) : QD
         spin->setRange(bar * 0.9, bar * 1.1);
         spin->setValue(bar);
         spin->setSuffix(QStringLiteral(" mm"));
-        spin->setLocale(QLocale(QLocale::Polish));
+        spin->setLocale(platform::TextLocale());
         spin->setToolTip(texts::MeasuredTip(renderer::MillimetreText(bar)));
         form->addRow(label, spin);
         return spin;

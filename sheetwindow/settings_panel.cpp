@@ -2,6 +2,8 @@
 
 #include "sheetwindow/settings_texts.h"
 
+#include "platform/base/translation.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -42,9 +44,12 @@ constexpr double mostCalibreMm = 50;
 constexpr double mostCentreRadiusMm = 5000;
 constexpr int mostCount = std::numeric_limits<std::int32_t>::max();
 
+// A length typed and shown with the decimal separator of the texts'
+// language: "50,00" in Polish, "50.00" in English.
 QDoubleSpinBox* lengthField(double least, double most, int decimals, const QString& suffix)
 {
     auto* field = new QDoubleSpinBox;
+    field->setLocale(platform::TextLocale());
     field->setDecimals(decimals);
     field->setRange(least, most);
     field->setSuffix(suffix);

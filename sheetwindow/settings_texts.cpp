@@ -1,52 +1,57 @@
 #include "sheetwindow/settings_texts.h"
 
+#include "platform/base/translation.h"
+
 namespace sheetwindow::settingstexts {
+
+// The texts in the user's language; the context is the layer's, "sheetwindow".
+using platform::Translate;
 
 QString Caption(Control control)
 {
     switch (control) {
     case Control::PaperGroup:
-        return QStringLiteral("Arkusz");
+        return Translate("sheetwindow", "Arkusz");
     case Control::Paper:
-        return QStringLiteral("&Papier:");
+        return Translate("sheetwindow", "&Papier:");
     case Control::CustomWidth:
-        return QStringLiteral("Sz&erokość:");
+        return Translate("sheetwindow", "Sz&erokość:");
     case Control::CustomHeight:
-        return QStringLiteral("W&ysokość:");
+        return Translate("sheetwindow", "W&ysokość:");
     case Control::Count:
-        return QStringLiteral("&Liczba tarcz:");
+        return Translate("sheetwindow", "&Liczba tarcz:");
     case Control::FillPage:
-        return QStringLiteral("&Cała strona");
+        return Translate("sheetwindow", "&Cała strona");
     case Control::Part:
-        return QStringLiteral("Tarcz&a większa od papieru:");
+        return Translate("sheetwindow", "Tarcz&a większa od papieru:");
     case Control::CentreRadius:
-        return QStringLiteral("P&romień środka:");
+        return Translate("sheetwindow", "P&romień środka:");
     case Control::ReductionGroup:
-        return QStringLiteral("Zmniejszenie tarczy");
+        return Translate("sheetwindow", "Zmniejszenie tarczy");
     case Control::Reduce:
-        return QStringLiteral("&Zmniejsz na inną odległość");
+        return Translate("sheetwindow", "&Zmniejsz na inną odległość");
     case Control::FromDistance:
-        return QStringLiteral("Z o&dległości:");
+        return Translate("sheetwindow", "Z o&dległości:");
     case Control::ToDistance:
-        return QStringLiteral("&Na odległość:");
+        return Translate("sheetwindow", "&Na odległość:");
     case Control::Calibre:
-        return QStringLiteral("&Kaliber:");
+        return Translate("sheetwindow", "&Kaliber:");
     case Control::MatchGroup:
-        return QStringLiteral("Arkusz zawodów");
+        return Translate("sheetwindow", "Arkusz zawodów");
     case Control::Sighters:
-        return QStringLiteral("&Tarcze próbne:");
+        return Translate("sheetwindow", "&Tarcze próbne:");
     case Control::ScoreBoxes:
-        return QStringLiteral("P&ola na wynik");
+        return Translate("sheetwindow", "P&ola na wynik");
     case Control::Numbers:
-        return QStringLiteral("N&umeracja tarcz");
+        return Translate("sheetwindow", "N&umeracja tarcz");
     case Control::CutLines:
-        return QStringLiteral("L&inie cięcia");
+        return Translate("sheetwindow", "L&inie cięcia");
     case Control::PrintGroup:
-        return QStringLiteral("Wydruk");
+        return Translate("sheetwindow", "Wydruk");
     case Control::InkSaving:
-        return QStringLiteral("O&szczędzanie tuszu");
+        return Translate("sheetwindow", "O&szczędzanie tuszu");
     case Control::Marks:
-        return QStringLiteral("Pasek kontrolny i linia &marginesu");
+        return Translate("sheetwindow", "Pasek kontrolny i linia &marginesu");
     }
     return {};
 }
@@ -55,89 +60,91 @@ QString ToolTip(Control control)
 {
     switch (control) {
     case Control::PaperGroup:
-        return QStringLiteral("Papier i liczba tarcz na arkuszu.");
+        return Translate("sheetwindow", "Papier i liczba tarcz na arkuszu.");
     case Control::Paper:
-        return QStringLiteral("Papier, na którym arkusz zostanie wydrukowany lub zapisany.");
+        return Translate("sheetwindow", "Papier, na którym arkusz zostanie wydrukowany lub zapisany.");
     case Control::CustomWidth:
-        return QStringLiteral("Szerokość własnego papieru w milimetrach (od 10 do 5000).");
+        return Translate("sheetwindow", "Szerokość własnego papieru w milimetrach (od 10 do 5000).");
     case Control::CustomHeight:
-        return QStringLiteral("Wysokość własnego papieru w milimetrach (od 10 do 5000).");
+        return Translate("sheetwindow", "Wysokość własnego papieru w milimetrach (od 10 do 5000).");
     case Control::Count:
-        return QStringLiteral("Ile tarcz narysować; gdy nie mieszczą się na jednym arkuszu, zajmą kolejne.");
+        return Translate("sheetwindow", "Ile tarcz narysować; gdy nie mieszczą się na jednym arkuszu, zajmą kolejne.");
     case Control::FillPage:
-        return QStringLiteral("Tyle tarcz, ile zmieści się na jednej stronie.");
+        return Translate("sheetwindow", "Tyle tarcz, ile zmieści się na jednej stronie.");
     case Control::Part:
-        return QStringLiteral("Co zrobić z tarczą większą od papieru.");
+        return Translate("sheetwindow", "Co zrobić z tarczą większą od papieru.");
     case Control::CentreRadius:
-        return QStringLiteral("Promień zachowanego środka tarczy w mm; 0 to największy, jaki się mieści.");
+        return Translate("sheetwindow", "Promień zachowanego środka tarczy w mm; 0 to największy, jaki się mieści.");
     case Control::ReductionGroup:
-        return QStringLiteral("Tarcza zmniejszona do strzelania z krótszej odległości.");
+        return Translate("sheetwindow", "Tarcza zmniejszona do strzelania z krótszej odległości.");
     case Control::Reduce:
-        return QStringLiteral("Zmniejsza (lub powiększa) tarczę do strzelania z innej odległości.");
+        return Translate("sheetwindow", "Zmniejsza (lub powiększa) tarczę do strzelania z innej odległości.");
     case Control::FromDistance:
-        return QStringLiteral("Odległość, na którą tarcza jest przeznaczona, w metrach.");
+        return Translate("sheetwindow", "Odległość, na którą tarcza jest przeznaczona, w metrach.");
     case Control::ToDistance:
-        return QStringLiteral("Odległość, z której będzie się strzelać, w metrach.");
+        return Translate("sheetwindow", "Odległość, z której będzie się strzelać, w metrach.");
     case Control::Calibre:
-        return QStringLiteral(
-            "Kaliber pocisku w mm (powyżej 0, najwyżej 50): brzeg przestrzeliny liczy się do wyniku.");
+        return Translate("sheetwindow",
+                         "Kaliber pocisku w mm (powyżej 0, najwyżej 50): brzeg przestrzeliny liczy się do wyniku.");
     case Control::MatchGroup:
-        return QStringLiteral("Oznaczenia arkusza do zawodów.");
+        return Translate("sheetwindow", "Oznaczenia arkusza do zawodów.");
     case Control::Sighters:
-        return QStringLiteral("Ile pierwszych tarcz oznaczyć jako próbne.");
+        return Translate("sheetwindow", "Ile pierwszych tarcz oznaczyć jako próbne.");
     case Control::ScoreBoxes:
-        return QStringLiteral("Pole na nazwisko, datę i wynik obok każdej tarczy.");
+        return Translate("sheetwindow", "Pole na nazwisko, datę i wynik obok każdej tarczy.");
     case Control::Numbers:
-        return QStringLiteral("Numeruje tarcze po kolei.");
+        return Translate("sheetwindow", "Numeruje tarcze po kolei.");
     case Control::CutLines:
-        return QStringLiteral("Linie cięcia między tarczami.");
+        return Translate("sheetwindow", "Linie cięcia między tarczami.");
     case Control::PrintGroup:
-        return QStringLiteral("Jak arkusz jest drukowany.");
+        return Translate("sheetwindow", "Jak arkusz jest drukowany.");
     case Control::InkSaving:
-        return QStringLiteral("Czerń jako szarość i ciemne linie pierścieni, by zużyć mniej tuszu.");
+        return Translate("sheetwindow", "Czerń jako szarość i ciemne linie pierścieni, by zużyć mniej tuszu.");
     case Control::Marks:
-        return QStringLiteral("Pasek kontrolny do sprawdzenia wymiarów i linia opisu na marginesie.");
+        return Translate("sheetwindow", "Pasek kontrolny do sprawdzenia wymiarów i linia opisu na marginesie.");
     }
     return {};
 }
 
 QString PrinterPaper(const QString& media, const QString& printer)
 {
-    return QStringLiteral("%1 – drukarka %2").arg(media, printer);
+    return Translate("sheetwindow", "%1 – drukarka %2").arg(media, printer);
 }
 
-QString CustomPaper() { return QStringLiteral("Własny rozmiar…"); }
+QString CustomPaper() { return Translate("sheetwindow", "Własny rozmiar…"); }
 
-QString WholeFace() { return QStringLiteral("Cała tarcza"); }
-QString TiledFace() { return QStringLiteral("Na kilku arkuszach"); }
-QString CentreOnly() { return QStringLiteral("Tylko środek"); }
-QString LargestCentre() { return QStringLiteral("największy"); }
+QString WholeFace() { return Translate("sheetwindow", "Cała tarcza"); }
+QString TiledFace() { return Translate("sheetwindow", "Na kilku arkuszach"); }
+QString CentreOnly() { return Translate("sheetwindow", "Tylko środek"); }
+QString LargestCentre() { return Translate("sheetwindow", "największy"); }
 
 QString MillimetreSuffix() { return QStringLiteral(" mm"); }
 QString MetreSuffix() { return QStringLiteral(" m"); }
 
 QString DamagedFileSetAside(const QString& file, const QString& setAside)
 {
-    return QStringLiteral("Nie można odczytać pliku ustawień %1; odłożono go jako %2, a ustawienia wróciły do "
-                          "domyślnych.")
+    return Translate("sheetwindow",
+                     "Nie można odczytać pliku ustawień %1; odłożono go jako %2, a ustawienia wróciły do "
+                     "domyślnych.")
         .arg(file, setAside);
 }
 
 QString DamagedFileKept(const QString& file, const QString& reason)
 {
-    return QStringLiteral("Nie można odczytać pliku ustawień %1 ani go odłożyć (%2); ustawienia wróciły do "
-                          "domyślnych.")
+    return Translate("sheetwindow", "Nie można odczytać pliku ustawień %1 ani go odłożyć (%2); ustawienia wróciły do "
+                                    "domyślnych.")
         .arg(file, reason);
 }
 
 QString CannotMakeSettingsFolder(const QString& folder)
 {
-    return QStringLiteral("Nie można utworzyć folderu ustawień %1.").arg(folder);
+    return Translate("sheetwindow", "Nie można utworzyć folderu ustawień %1.").arg(folder);
 }
 
 QString CannotWriteSettings(const QString& file, const QString& reason)
 {
-    return QStringLiteral("Nie można zapisać ustawień w pliku %1 (%2); został taki, jaki był.").arg(file, reason);
+    return Translate("sheetwindow", "Nie można zapisać ustawień w pliku %1 (%2); został taki, jaki był.")
+        .arg(file, reason);
 }
 
 } // namespace sheetwindow::settingstexts

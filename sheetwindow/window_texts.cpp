@@ -1,85 +1,96 @@
 #include "sheetwindow/window_texts.h"
 
+#include "platform/base/translation.h"
+
 namespace sheetwindow {
 
-QString WindowTitle() { return QStringLiteral("Arkusz tarcz"); }
+// The texts in the user's language; the context is the layer's, "sheetwindow".
+using platform::Translate;
 
-QString FileMenuCaption() { return QStringLiteral("&Plik"); }
+QString WindowTitle() { return Translate("sheetwindow", "Arkusz tarcz"); }
 
-QString SaveCaption() { return QStringLiteral("&Zapisz…"); }
+QString FileMenuCaption() { return Translate("sheetwindow", "&Plik"); }
 
-QString SaveTip() { return QStringLiteral("Zapisuje arkusz do pliku PDF, SVG albo PNG"); }
+QString SaveCaption() { return Translate("sheetwindow", "&Zapisz…"); }
 
-QString PrintCaption() { return QStringLiteral("&Drukuj…"); }
+QString SaveTip() { return Translate("sheetwindow", "Zapisuje arkusz do pliku PDF, SVG albo PNG"); }
 
-QString PrintTip() { return QStringLiteral("Drukuje arkusz w prawdziwym rozmiarze na wybranej drukarce"); }
+QString PrintCaption() { return Translate("sheetwindow", "&Drukuj…"); }
 
-QString CloseCaption() { return QStringLiteral("Za&mknij"); }
+QString PrintTip() { return Translate("sheetwindow", "Drukuje arkusz w prawdziwym rozmiarze na wybranej drukarce"); }
 
-QString CloseTip() { return QStringLiteral("Zamyka okno; ustawienia arkusza zostają zapamiętane"); }
+QString CloseCaption() { return Translate("sheetwindow", "Za&mknij"); }
 
-QString ViewMenuCaption() { return QStringLiteral("&Widok"); }
+QString CloseTip() { return Translate("sheetwindow", "Zamyka okno; ustawienia arkusza zostają zapamiętane"); }
 
-QString FitCaption() { return QStringLiteral("&Dopasuj"); }
+QString ViewMenuCaption() { return Translate("sheetwindow", "&Widok"); }
 
-QString FitTip() { return QStringLiteral("Pokazuje całą stronę dopasowaną do podglądu"); }
+QString FitCaption() { return Translate("sheetwindow", "&Dopasuj"); }
 
-QString TrueSizeCaption() { return QStringLiteral("&100 %"); }
+QString FitTip() { return Translate("sheetwindow", "Pokazuje całą stronę dopasowaną do podglądu"); }
+
+QString TrueSizeCaption() { return Translate("sheetwindow", "&100 %"); }
 
 QString TrueSizeTip()
 {
-    return QStringLiteral("Pokazuje stronę w prawdziwym rozmiarze: milimetr na ekranie to milimetr");
+    return Translate("sheetwindow", "Pokazuje stronę w prawdziwym rozmiarze: milimetr na ekranie to milimetr");
 }
 
-QString HelpMenuCaption() { return QStringLiteral("Pomo&c"); }
+QString HelpMenuCaption() { return Translate("sheetwindow", "Pomo&c"); }
 
-QString ManualCaption() { return QStringLiteral("&Podręcznik"); }
+QString ManualCaption() { return Translate("sheetwindow", "&Podręcznik"); }
 
-QString ManualTip() { return QStringLiteral("Otwiera podręcznik okna „Arkusz tarcz”"); }
+QString ManualTip() { return Translate("sheetwindow", "Otwiera podręcznik okna „Arkusz tarcz”"); }
 
-QString SettingsAreaTip() { return QStringLiteral("Ustawienia arkusza: papier, liczba tarcz, redukcja i oznaczenia"); }
+QString SettingsAreaTip()
+{
+    return Translate("sheetwindow", "Ustawienia arkusza: papier, liczba tarcz, redukcja i oznaczenia");
+}
 
-QString SaveDialogTitle() { return QStringLiteral("Zapisz arkusz"); }
+QString SaveDialogTitle() { return Translate("sheetwindow", "Zapisz arkusz"); }
 
-QString PdfFileType() { return QStringLiteral("Dokument PDF (*.pdf)"); }
+QString PdfFileType() { return Translate("sheetwindow", "Dokument PDF (*.pdf)"); }
 
-QString SvgFileType() { return QStringLiteral("Rysunek SVG (*.svg)"); }
+QString SvgFileType() { return Translate("sheetwindow", "Rysunek SVG (*.svg)"); }
 
-QString PngFileType() { return QStringLiteral("Obraz PNG (*.png)"); }
+QString PngFileType() { return Translate("sheetwindow", "Obraz PNG (*.png)"); }
 
-QString PictureDpiCaption() { return QStringLiteral("&Rozdzielczość PNG (dpi):"); }
+QString PictureDpiCaption() { return Translate("sheetwindow", "&Rozdzielczość PNG (dpi):"); }
 
-QString PictureDpiTip() { return QStringLiteral("Ile punktów na cal ma obraz PNG"); }
+QString PictureDpiTip() { return Translate("sheetwindow", "Ile punktów na cal ma obraz PNG"); }
 
-QString ProposedFileName() { return QStringLiteral("arkusz.pdf"); }
+QString ProposedFileName() { return Translate("sheetwindow", "arkusz.pdf"); }
 
-QString NotSavedCaption() { return QStringLiteral("Nie zapisano arkusza"); }
+QString NotSavedCaption() { return Translate("sheetwindow", "Nie zapisano arkusza"); }
 
-QString NotSaved(const QString& reason) { return QStringLiteral("Nie zapisano arkusza: %1").arg(reason); }
+QString NotSaved(const QString& reason) { return Translate("sheetwindow", "Nie zapisano arkusza: %1").arg(reason); }
 
-QString Saved(const QString& fileName) { return QStringLiteral("Zapisano: %1").arg(fileName); }
+QString Saved(const QString& fileName) { return Translate("sheetwindow", "Zapisano: %1").arg(fileName); }
 
-QString NotPrintedCaption() { return QStringLiteral("Nie wydrukowano arkusza"); }
+QString NotPrintedCaption() { return Translate("sheetwindow", "Nie wydrukowano arkusza"); }
 
 QString NoFaceChosen()
 {
-    return QStringLiteral("Nie wybrano tarczy: żadna tarcza z listy nie pasuje do wyszukiwania.");
+    return Translate("sheetwindow", "Nie wybrano tarczy: żadna tarcza z listy nie pasuje do wyszukiwania.");
 }
 
-QString NoCatalogue(const QString& reason) { return QStringLiteral("Nie można odczytać listy tarcz: %1").arg(reason); }
+QString NoCatalogue(const QString& reason)
+{
+    return Translate("sheetwindow", "Nie można odczytać listy tarcz: %1").arg(reason);
+}
 
-QString NotRememberedCaption() { return QStringLiteral("Nie zapamiętano ustawień"); }
+QString NotRememberedCaption() { return Translate("sheetwindow", "Nie zapamiętano ustawień"); }
 
 QString NotRemembered(const QString& reason)
 {
-    return QStringLiteral("Nie zapamiętano ustawień arkusza: %1").arg(reason);
+    return Translate("sheetwindow", "Nie zapamiętano ustawień arkusza: %1").arg(reason);
 }
 
-QString ManualTitle() { return QStringLiteral("Podręcznik – Arkusz tarcz"); }
+QString ManualTitle() { return Translate("sheetwindow", "Podręcznik – Arkusz tarcz"); }
 
 QString ManualMissing(const QString& fileName)
 {
-    return QStringLiteral("Nie znaleziono podręcznika (%1) w folderach danych programu.").arg(fileName);
+    return Translate("sheetwindow", "Nie znaleziono podręcznika (%1) w folderach danych programu.").arg(fileName);
 }
 
 } // namespace sheetwindow

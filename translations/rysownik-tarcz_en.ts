@@ -1334,4 +1334,649 @@ saving or printing, when the faces do not fit on the sheet, or when
         <translation>tarcza --calibrate QUEUE --measured %1</translation>
     </message>
 </context>
+<context>
+    <name>sheetwindow</name>
+    <message>
+        <source>&amp;Szukaj tarczy:</source>
+        <translation>&amp;Search faces:</translation>
+    </message>
+    <message>
+        <source>nazwa, opis lub federacja, np. B-8</source>
+        <translation>name, description or federation, e.g. B-8</translation>
+    </message>
+    <message>
+        <source>Zawęża listę do tarcz pasujących do każdego wpisanego słowa; strzałki wybierają, Enter bierze tarczę, Esc czyści pole</source>
+        <translation>Narrows the list to the faces that match every word typed; the arrow keys choose, Enter takes the face, Esc clears the field</translation>
+    </message>
+    <message>
+        <source>Lista tarcz</source>
+        <translation>Face list</translation>
+    </message>
+    <message>
+        <source>Tarcze według federacji; Enter lub dwuklik bierze zaznaczoną</source>
+        <translation>Faces by federation; Enter or a double click takes the selected one</translation>
+    </message>
+    <message>
+        <source>&amp;Dodaj plik tarczy…</source>
+        <translation>&amp;Add face file…</translation>
+    </message>
+    <message>
+        <source>Dodaje do listy tarczę z własnego pliku JSON</source>
+        <translation>Adds a face from your own JSON file to the list</translation>
+    </message>
+    <message>
+        <source>zewn. %1 · czerń %2 · %3</source>
+        <translation>outer %1 · black %2 · %3</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Pliki użytkownika</source>
+        <translation>User files</translation>
+    </message>
+    <message>
+        <source>plik: %1</source>
+        <translation>file: %1</translation>
+    </message>
+    <message>
+        <source>Dodaj plik tarczy</source>
+        <translation>Add face file</translation>
+    </message>
+    <message>
+        <source>Pliki tarcz (*.json);;Wszystkie pliki (*)</source>
+        <translation>Face files (*.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Plik tarczy z błędem</source>
+        <translation>Face file with an error</translation>
+    </message>
+    <message>
+        <source>Nie dodano pliku tarczy:
+%1</source>
+        <translation>The face file was not added:
+%1</translation>
+    </message>
+    <message>
+        <source>Arkusz</source>
+        <translation>Sheet</translation>
+    </message>
+    <message>
+        <source>&amp;Papier:</source>
+        <translation>&amp;Paper:</translation>
+    </message>
+    <message>
+        <source>Sz&amp;erokość:</source>
+        <translation>&amp;Width:</translation>
+    </message>
+    <message>
+        <source>W&amp;ysokość:</source>
+        <translation>H&amp;eight:</translation>
+    </message>
+    <message>
+        <source>&amp;Liczba tarcz:</source>
+        <translation>&amp;Number of faces:</translation>
+    </message>
+    <message>
+        <source>&amp;Cała strona</source>
+        <translation>Fu&amp;ll page</translation>
+    </message>
+    <message>
+        <source>Tarcz&amp;a większa od papieru:</source>
+        <translation>Face la&amp;rger than the paper:</translation>
+    </message>
+    <message>
+        <source>P&amp;romień środka:</source>
+        <translation>Centre ra&amp;dius:</translation>
+    </message>
+    <message>
+        <source>Zmniejszenie tarczy</source>
+        <translation>Reduced face</translation>
+    </message>
+    <message>
+        <source>&amp;Zmniejsz na inną odległość</source>
+        <translation>Red&amp;uce for another distance</translation>
+    </message>
+    <message>
+        <source>Z o&amp;dległości:</source>
+        <translation>From dis&amp;tance:</translation>
+    </message>
+    <message>
+        <source>&amp;Na odległość:</source>
+        <translation>T&amp;o distance:</translation>
+    </message>
+    <message>
+        <source>&amp;Kaliber:</source>
+        <translation>&amp;Calibre:</translation>
+    </message>
+    <message>
+        <source>Arkusz zawodów</source>
+        <translation>Match sheet</translation>
+    </message>
+    <message>
+        <source>&amp;Tarcze próbne:</source>
+        <translation>Si&amp;ghters:</translation>
+    </message>
+    <message>
+        <source>P&amp;ola na wynik</source>
+        <translation>Score bo&amp;xes</translation>
+    </message>
+    <message>
+        <source>N&amp;umeracja tarcz</source>
+        <translation>Face num&amp;bers</translation>
+    </message>
+    <message>
+        <source>L&amp;inie cięcia</source>
+        <translation>Cut l&amp;ines</translation>
+    </message>
+    <message>
+        <source>Wydruk</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <source>O&amp;szczędzanie tuszu</source>
+        <translation>Save in&amp;k</translation>
+    </message>
+    <message>
+        <source>Pasek kontrolny i linia &amp;marginesu</source>
+        <translation>Check bar and &amp;margin line</translation>
+    </message>
+    <message>
+        <source>Papier i liczba tarcz na arkuszu.</source>
+        <translation>The paper and the number of faces on the sheet.</translation>
+    </message>
+    <message>
+        <source>Papier, na którym arkusz zostanie wydrukowany lub zapisany.</source>
+        <translation>The paper the sheet will be printed or saved on.</translation>
+    </message>
+    <message>
+        <source>Szerokość własnego papieru w milimetrach (od 10 do 5000).</source>
+        <translation>The width of your own paper in millimetres (from 10 to 5000).</translation>
+    </message>
+    <message>
+        <source>Wysokość własnego papieru w milimetrach (od 10 do 5000).</source>
+        <translation>The height of your own paper in millimetres (from 10 to 5000).</translation>
+    </message>
+    <message>
+        <source>Ile tarcz narysować; gdy nie mieszczą się na jednym arkuszu, zajmą kolejne.</source>
+        <translation>How many faces to draw; when they do not fit on one sheet, they go on to the next.</translation>
+    </message>
+    <message>
+        <source>Tyle tarcz, ile zmieści się na jednej stronie.</source>
+        <translation>As many faces as fit on one page.</translation>
+    </message>
+    <message>
+        <source>Co zrobić z tarczą większą od papieru.</source>
+        <translation>What to do with a face larger than the paper.</translation>
+    </message>
+    <message>
+        <source>Promień zachowanego środka tarczy w mm; 0 to największy, jaki się mieści.</source>
+        <translation>The radius of the face&apos;s centre that is kept, in mm; 0 is the largest that fits.</translation>
+    </message>
+    <message>
+        <source>Tarcza zmniejszona do strzelania z krótszej odległości.</source>
+        <translation>A face reduced for shooting at a shorter distance.</translation>
+    </message>
+    <message>
+        <source>Zmniejsza (lub powiększa) tarczę do strzelania z innej odległości.</source>
+        <translation>Reduces (or enlarges) the face for shooting at another distance.</translation>
+    </message>
+    <message>
+        <source>Odległość, na którą tarcza jest przeznaczona, w metrach.</source>
+        <translation>The distance the face is made for, in metres.</translation>
+    </message>
+    <message>
+        <source>Odległość, z której będzie się strzelać, w metrach.</source>
+        <translation>The distance you will shoot at, in metres.</translation>
+    </message>
+    <message>
+        <source>Kaliber pocisku w mm (powyżej 0, najwyżej 50): brzeg przestrzeliny liczy się do wyniku.</source>
+        <translation>The calibre of the bullet in mm (above 0, at most 50): the edge of the shot hole counts for the score.</translation>
+    </message>
+    <message>
+        <source>Oznaczenia arkusza do zawodów.</source>
+        <translation>The marks of a sheet for a match.</translation>
+    </message>
+    <message>
+        <source>Ile pierwszych tarcz oznaczyć jako próbne.</source>
+        <translation>How many of the first faces to mark as sighters.</translation>
+    </message>
+    <message>
+        <source>Pole na nazwisko, datę i wynik obok każdej tarczy.</source>
+        <translation>A box for the name, the date and the score beside each face.</translation>
+    </message>
+    <message>
+        <source>Numeruje tarcze po kolei.</source>
+        <translation>Numbers the faces in order.</translation>
+    </message>
+    <message>
+        <source>Linie cięcia między tarczami.</source>
+        <translation>Cut lines between the faces.</translation>
+    </message>
+    <message>
+        <source>Jak arkusz jest drukowany.</source>
+        <translation>How the sheet is printed.</translation>
+    </message>
+    <message>
+        <source>Czerń jako szarość i ciemne linie pierścieni, by zużyć mniej tuszu.</source>
+        <translation>The black as grey with dark ring lines, to use less ink.</translation>
+    </message>
+    <message>
+        <source>Pasek kontrolny do sprawdzenia wymiarów i linia opisu na marginesie.</source>
+        <translation>A check bar to verify the sizes, and a line describing the sheet in the margin.</translation>
+    </message>
+    <message>
+        <source>%1 – drukarka %2</source>
+        <translation>%1 – printer %2</translation>
+    </message>
+    <message>
+        <source>Własny rozmiar…</source>
+        <translation>Custom size…</translation>
+    </message>
+    <message>
+        <source>Cała tarcza</source>
+        <translation>Whole face</translation>
+    </message>
+    <message>
+        <source>Na kilku arkuszach</source>
+        <translation>Across several sheets</translation>
+    </message>
+    <message>
+        <source>Tylko środek</source>
+        <translation>Centre only</translation>
+    </message>
+    <message>
+        <source>największy</source>
+        <translation>largest</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku ustawień %1; odłożono go jako %2, a ustawienia wróciły do domyślnych.</source>
+        <translation>The settings file %1 cannot be read; it was set aside as %2, and the settings are back to their defaults.</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku ustawień %1 ani go odłożyć (%2); ustawienia wróciły do domyślnych.</source>
+        <translation>The settings file %1 can be neither read nor set aside (%2); the settings are back to their defaults.</translation>
+    </message>
+    <message>
+        <source>Nie można utworzyć folderu ustawień %1.</source>
+        <translation>The settings folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać ustawień w pliku %1 (%2); został taki, jaki był.</source>
+        <translation>The settings cannot be saved in the file %1 (%2); it is left as it was.</translation>
+    </message>
+    <message>
+        <source>Dr&amp;ukarka:</source>
+        <translation>P&amp;rinter:</translation>
+    </message>
+    <message>
+        <source>Drukarka, na której arkusz zostanie wydrukowany</source>
+        <translation>The printer the sheet will be printed on</translation>
+    </message>
+    <message>
+        <source>%1 (domyślna)</source>
+        <translation>%1 (default)</translation>
+    </message>
+    <message>
+        <source>brak drukarek</source>
+        <translation>no printers</translation>
+    </message>
+    <message>
+        <source>Nie można pobrać listy drukarek: %1</source>
+        <translation>The list of printers cannot be fetched: %1</translation>
+    </message>
+    <message>
+        <source>Ko&amp;pie:</source>
+        <translation>C&amp;opies:</translation>
+    </message>
+    <message>
+        <source>Liczba drukowanych kopii arkusza</source>
+        <translation>The number of copies of the sheet to print</translation>
+    </message>
+    <message>
+        <source>&amp;Drukuj</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Drukuje arkusz w prawdziwym rozmiarze na wybranej drukarce (Ctrl+P)</source>
+        <translation>Prints the sheet at true size on the chosen printer (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>&amp;Kalibracja drukarki…</source>
+        <translation>&amp;Calibrate printer…</translation>
+    </message>
+    <message>
+        <source>Mierzy i zapisuje korektę długości wybranej drukarki</source>
+        <translation>Measures and stores the length correction of the chosen printer</translation>
+    </message>
+    <message>
+        <source>bez korekty</source>
+        <translation>no correction</translation>
+    </message>
+    <message>
+        <source>korekta %1</source>
+        <translation>correction %1</translation>
+    </message>
+    <message>
+        <source>korekta nieznana</source>
+        <translation>correction unknown</translation>
+    </message>
+    <message>
+        <source>Drukowanie arkusza</source>
+        <translation>Printing the sheet</translation>
+    </message>
+    <message>
+        <source>Wysyłanie arkusza do drukarki %1…</source>
+        <translation>Sending the sheet to the printer %1…</translation>
+    </message>
+    <message>
+        <source>Nie wydrukowano arkusza: nie ma żadnej drukarki.</source>
+        <translation>The sheet was not printed: there is no printer.</translation>
+    </message>
+    <message>
+        <source>Nie wydrukowano arkusza na drukarce %1; nic nie zostało wysłane.
+
+%2</source>
+        <translation>The sheet was not printed on the printer %1; nothing was sent.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Kalibracja drukarki %1</source>
+        <translation>Calibrating the printer %1</translation>
+    </message>
+    <message>
+        <source>Drukarki często drukują o promil lub dwa za dużo albo za mało w jednym kierunku. Kalibracja mierzy to dla drukarki %1, a każdy następny wydruk jest poprawiany.</source>
+        <translation>Printers often print a tenth or two of a percent too long or too short in one direction. Calibration measures this for the printer %1, and every print after it is corrected.</translation>
+    </message>
+    <message>
+        <source>Korekty drukarek:</source>
+        <translation>Printer corrections:</translation>
+    </message>
+    <message>
+        <source>1. Wydrukuj arkusz kalibracji na tej drukarce. Ma pasek poziomy (X) %1 i pionowy (Y) %2, drukowane bez korekty.</source>
+        <translation>1. Print the calibration sheet on this printer. It has a horizontal bar (X) of %1 and a vertical bar (Y) of %2, printed without correction.</translation>
+    </message>
+    <message>
+        <source>1. Arkusza kalibracji nie można ułożyć dla tej drukarki: %1</source>
+        <translation>1. The calibration sheet cannot be laid out for this printer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Wydrukuj arkusz kalibracji</source>
+        <translation>&amp;Print the calibration sheet</translation>
+    </message>
+    <message>
+        <source>Drukuje arkusz z dwoma paskami do zmierzenia, bez korekty</source>
+        <translation>Prints a sheet with two bars to measure, without correction</translation>
+    </message>
+    <message>
+        <source>2. Zmierz linijką każdy pasek od zewnętrznej krawędzi jednej kreski końcowej do zewnętrznej krawędzi drugiej i wpisz, co pokazuje, w mm:</source>
+        <translation>2. With a ruler, measure each bar from the outer edge of one end mark to the outer edge of the other, and enter what it reads, in mm:</translation>
+    </message>
+    <message>
+        <source>Pasek &amp;X (%1):</source>
+        <translation>Bar &amp;X (%1):</translation>
+    </message>
+    <message>
+        <source>Pasek &amp;Y (%1):</source>
+        <translation>Bar &amp;Y (%1):</translation>
+    </message>
+    <message>
+        <source>Długość paska %1 zmierzona na wydruku, w mm</source>
+        <translation>The length of the %1 bar measured on the print, in mm</translation>
+    </message>
+    <message>
+        <source>3. Zapisz pomiar jako korektę tej drukarki.</source>
+        <translation>3. Store the measurement as this printer&apos;s correction.</translation>
+    </message>
+    <message>
+        <source>&amp;Zapisz korektę</source>
+        <translation>&amp;Store the correction</translation>
+    </message>
+    <message>
+        <source>Zapisuje korektę drukarki w pliku kalibracji, wspólnym z poleceniem tarcza</source>
+        <translation>Stores the printer&apos;s correction in the calibration file, shared with the tarcza command</translation>
+    </message>
+    <message>
+        <source>4. Wydrukuj arkusz sprawdzający: ten sam arkusz, teraz z korektą; każdy pasek powinien mieć podaną przy nim długość.</source>
+        <translation>4. Print the check sheet: the same sheet, now with the correction; each bar should have the length given beside it.</translation>
+    </message>
+    <message>
+        <source>Wydruk &amp;sprawdzający</source>
+        <translation>Chec&amp;k print</translation>
+    </message>
+    <message>
+        <source>Drukuje arkusz kalibracji z zapisaną korektą, do sprawdzenia linijką</source>
+        <translation>Prints the calibration sheet with the stored correction, to check with a ruler</translation>
+    </message>
+    <message>
+        <source>&amp;Usuń korektę</source>
+        <translation>&amp;Remove the correction</translation>
+    </message>
+    <message>
+        <source>Usuwa zapisaną korektę tej drukarki: wydruki znów bez korekty</source>
+        <translation>Removes this printer&apos;s stored correction: prints are again without correction</translation>
+    </message>
+    <message>
+        <source>Za&amp;mknij</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Zamyka okno kalibracji</source>
+        <translation>Closes the calibration window</translation>
+    </message>
+    <message>
+        <source>Arkusz kalibracji wysłano do drukarki %1. Zmierz paski i wpisz pomiar.</source>
+        <translation>The calibration sheet was sent to the printer %1. Measure the bars and enter the measurement.</translation>
+    </message>
+    <message>
+        <source>Wydruk sprawdzający wysłano do drukarki %1.</source>
+        <translation>The check print was sent to the printer %1.</translation>
+    </message>
+    <message>
+        <source>Zapisano korektę %1 (%2).</source>
+        <translation>Stored the correction %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Usunięto korektę drukarki %1.</source>
+        <translation>Removed the correction of the printer %1.</translation>
+    </message>
+    <message>
+        <source>Pomiar nie pasuje do pasków %1 i %2: każdy od 90 % do 110 % długości paska.</source>
+        <translation>The measurement does not fit the bars of %1 and %2: each from 90% to 110% of the bar&apos;s length.</translation>
+    </message>
+    <message>
+        <source>Kalibracja drukarki</source>
+        <translation>Printer calibration</translation>
+    </message>
+    <message>
+        <source>Dopasu&amp;j</source>
+        <translation>Fi&amp;t</translation>
+    </message>
+    <message>
+        <source>Pokazuje cały arkusz w oknie (Ctrl+0)</source>
+        <translation>Shows the whole sheet in the window (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>&amp;100 %</source>
+        <translation>&amp;100%</translation>
+    </message>
+    <message>
+        <source>Prawdziwy rozmiar: milimetr na ekranie to milimetr (Ctrl+1)</source>
+        <translation>True size: a millimetre on the screen is a millimetre (Ctrl+1)</translation>
+    </message>
+    <message>
+        <source>P&amp;oprzednia</source>
+        <translation>P&amp;revious</translation>
+    </message>
+    <message>
+        <source>Pokazuje poprzednią stronę arkusza (PageUp)</source>
+        <translation>Shows the previous page of the sheet (PageUp)</translation>
+    </message>
+    <message>
+        <source>Nas&amp;tępna</source>
+        <translation>Ne&amp;xt</translation>
+    </message>
+    <message>
+        <source>Pokazuje następną stronę arkusza (PageDown)</source>
+        <translation>Shows the next page of the sheet (PageDown)</translation>
+    </message>
+    <message>
+        <source>Strona %1 z %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Która strona arkusza jest pokazana i ile ich jest</source>
+        <translation>Which page of the sheet is shown, and how many there are</translation>
+    </message>
+    <message>
+        <source>Arkusz tak, jak zostanie wydrukowany; szare brzegi są poza zasięgiem drukarki</source>
+        <translation>The sheet as it will be printed; the grey edges are beyond the printer&apos;s reach</translation>
+    </message>
+    <message>
+        <source>Ekran nie podaje swojego rozmiaru: skalę pokazuje miarka</source>
+        <translation>The screen does not report its size: the scale bar shows the scale</translation>
+    </message>
+    <message>
+        <source>System nie zna fizycznego rozmiaru ekranu, więc 100 % jest tylko przybliżeniem</source>
+        <translation>The system does not know the physical size of the screen, so 100% is only an approximation</translation>
+    </message>
+    <message>
+        <source>Miarka: tyle na ekranie ma pokazana długość arkusza</source>
+        <translation>Scale bar: the length of the sheet it names, as long as it is on the screen</translation>
+    </message>
+    <message>
+        <source>Arkusz jest za duży, by go pokazać w tej skali.</source>
+        <translation>The sheet is too large to show at this scale.</translation>
+    </message>
+    <message>
+        <source>Arkusz tarcz</source>
+        <translation>Target sheet</translation>
+    </message>
+    <message>
+        <source>&amp;Plik</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Zapisz…</source>
+        <translation>&amp;Save…</translation>
+    </message>
+    <message>
+        <source>Zapisuje arkusz do pliku PDF, SVG albo PNG</source>
+        <translation>Saves the sheet to a PDF, SVG or PNG file</translation>
+    </message>
+    <message>
+        <source>&amp;Drukuj…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Drukuje arkusz w prawdziwym rozmiarze na wybranej drukarce</source>
+        <translation>Prints the sheet at true size on the chosen printer</translation>
+    </message>
+    <message>
+        <source>Zamyka okno; ustawienia arkusza zostają zapamiętane</source>
+        <translation>Closes the window; the sheet&apos;s settings are remembered</translation>
+    </message>
+    <message>
+        <source>&amp;Widok</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Dopasuj</source>
+        <translation>&amp;Fit</translation>
+    </message>
+    <message>
+        <source>Pokazuje całą stronę dopasowaną do podglądu</source>
+        <translation>Shows the whole page fitted to the preview</translation>
+    </message>
+    <message>
+        <source>Pokazuje stronę w prawdziwym rozmiarze: milimetr na ekranie to milimetr</source>
+        <translation>Shows the page at true size: a millimetre on the screen is a millimetre</translation>
+    </message>
+    <message>
+        <source>Pomo&amp;c</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Podręcznik</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>Otwiera podręcznik okna „Arkusz tarcz”</source>
+        <translation>Opens the manual of the “Target sheet” window</translation>
+    </message>
+    <message>
+        <source>Ustawienia arkusza: papier, liczba tarcz, redukcja i oznaczenia</source>
+        <translation>The sheet&apos;s settings: paper, number of faces, reduction and marks</translation>
+    </message>
+    <message>
+        <source>Zapisz arkusz</source>
+        <translation>Save sheet</translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Rysunek SVG (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Obraz PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>&amp;Rozdzielczość PNG (dpi):</source>
+        <translation>PNG &amp;resolution (dpi):</translation>
+    </message>
+    <message>
+        <source>Ile punktów na cal ma obraz PNG</source>
+        <translation>How many dots per inch the PNG image has</translation>
+    </message>
+    <message>
+        <source>arkusz.pdf</source>
+        <translation>sheet.pdf</translation>
+    </message>
+    <message>
+        <source>Nie zapisano arkusza</source>
+        <translation>Sheet not saved</translation>
+    </message>
+    <message>
+        <source>Nie zapisano arkusza: %1</source>
+        <translation>The sheet was not saved: %1</translation>
+    </message>
+    <message>
+        <source>Zapisano: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>Nie wydrukowano arkusza</source>
+        <translation>Sheet not printed</translation>
+    </message>
+    <message>
+        <source>Nie wybrano tarczy: żadna tarcza z listy nie pasuje do wyszukiwania.</source>
+        <translation>No face chosen: no face in the list matches the search.</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać listy tarcz: %1</source>
+        <translation>The list of faces cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Nie zapamiętano ustawień</source>
+        <translation>Settings not remembered</translation>
+    </message>
+    <message>
+        <source>Nie zapamiętano ustawień arkusza: %1</source>
+        <translation>The sheet&apos;s settings were not remembered: %1</translation>
+    </message>
+    <message>
+        <source>Podręcznik – Arkusz tarcz</source>
+        <translation>Manual – Target sheet</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono podręcznika (%1) w folderach danych programu.</source>
+        <translation>The manual (%1) was not found in the program&apos;s data folders.</translation>
+    </message>
+</context>
 </TS>
