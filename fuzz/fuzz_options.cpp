@@ -1,6 +1,7 @@
 // The command-line renderer's option parsing on arbitrary argument lists
 // (the input split at zero bytes): it renders, prints, calibrates, helps or
 // refuses with a message, and what it works with is in range.
+#include "cli/calibration.h"
 #include "cli/options.h"
 
 #include <QStringList>
@@ -31,7 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     if (const auto* store = std::get_if<cli::CalibrationToStore>(&request->what)) {
         const QSizeF& m = store->measuredMm;
-        if (store->queue.isEmpty() || !(m.width() >= 90 && m.width() <= 110 && m.height() >= 90 && m.height() <= 110))
+        // Each length against the longest bar a sheet can have: which bars
+        // it was measured on is told once the queue's sheet is known.
+        const auto inRange = [](double mm) { return mm >= cli::shortestMeasuredMm && mm <= cli::longestBarMeasuredMm; };
+        if (store->queue.isEmpty() || !(inRange(m.width()) && inRange(m.height())))
             std::abort();
     }
     // A pixel target's lengths resolve at its file's resolution, or are
