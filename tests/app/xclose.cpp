@@ -7,6 +7,8 @@
 // is left. Exits 0 once the window is gone after a request, 1 when that did
 // not happen in time.
 //   xclose TITLE [SECONDS [PID]]
+#include "xcb_window.h"
+
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -18,27 +20,9 @@
 
 namespace {
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
-{
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
-}
-
-std::string Title(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
-{
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr);
-    std::string title;
-    if (reply) {
-        title.assign(static_cast<const char*>(xcb_get_property_value(reply)),
-                     static_cast<std::size_t>(xcb_get_property_value_length(reply)));
-        std::free(reply);
-    }
-    return title;
-}
+using xtools::Atom;
+using xtools::Title;
+using xtools::Viewable;
 
 // The process that owns the window by its _NET_WM_PID, or 0.
 std::uint32_t OwnerPid(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
@@ -50,15 +34,6 @@ std::uint32_t OwnerPid(xcb_connection_t* connection, xcb_window_t window, xcb_at
         std::memcpy(&pid, xcb_get_property_value(reply), 4);
     std::free(reply);
     return pid;
-}
-
-bool Viewable(xcb_connection_t* connection, xcb_window_t window)
-{
-    xcb_get_window_attributes_reply_t* reply =
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr);
-    const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
-    std::free(reply);
-    return viewable;
 }
 
 } // namespace

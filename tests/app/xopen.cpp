@@ -7,6 +7,8 @@
 // right after mapping it) and waits for the program to end. Exits with the
 // program's exit code; 1 when the window did not appear or close in time.
 //   xopen TITLE [--shot FILE] [--settle MS] [--seconds N] -- PROGRAM [ARG...]
+#include "xcb_window.h"
+
 #include <xcb/xcb.h>
 
 #include <QImage>
@@ -29,38 +31,11 @@ extern char** environ;
 
 namespace {
 
+using xtools::Atom;
+using xtools::Title;
+using xtools::Viewable;
+
 using Clock = std::chrono::steady_clock;
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
-{
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
-}
-
-std::string Title(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
-{
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr);
-    std::string title;
-    if (reply) {
-        title.assign(static_cast<const char*>(xcb_get_property_value(reply)),
-                     static_cast<std::size_t>(xcb_get_property_value_length(reply)));
-        std::free(reply);
-    }
-    return title;
-}
-
-bool Viewable(xcb_connection_t* connection, xcb_window_t window)
-{
-    xcb_get_window_attributes_reply_t* reply =
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr);
-    const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
-    std::free(reply);
-    return viewable;
-}
 
 // What the window shows, as a picture; null when it cannot be read.
 QImage Picture(xcb_connection_t* connection, xcb_window_t window)
